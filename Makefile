@@ -1,0 +1,41 @@
+# The two everyday commands are `make run` and `make test`; both install what is missing first.
+.PHONY: all deps build run test test-release test-sanitize test-fuzz bench install package format clean
+
+JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+build: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+run: build
+	build/release/bin/tarvel
+
+test: deps test-release test-sanitize test-fuzz
+
+test-release: build
+	ctest --preset release -j $(JOBS)
+
+test-sanitize: deps
+	cmake --preset sanitize
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
+
+test-fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	ctest --preset fuzz
+
+bench: build
+	build/release/bin/tarvel-bench
+
+format:
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,36 @@
+#pragma once
+// The type estimator: scores the sixteen types against the trait bases that carry the most rated
+// traits and lists their whole percentages.
+
+#include "rating_text.h"
+#include "result_list.h"
+#include "typology_tables.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace tarvel {
+
+// One estimator serves a whole run: its ratings carry over between calls, so a text with fewer
+// than fifteen fields leaves the later ratings as the previous text set them.
+class TypeEstimator {
+public:
+    // Parses `ratingText`, then clears `resultList` and fills it with one entry per type whose
+    // score is positive; InfluencingBases() then tells how many bases took part.
+    void EstimateTypes(std::string_view ratingText, ResultList& resultList);
+
+    std::int32_t InfluencingBases() const { return influencingBases_; }
+    const RatingArray& Ratings() const { return ratings_; }
+
+private:
+    void ParseRatings(std::string_view ratingText);
+    void ScoreTypes();
+    void ListPercentages(ResultList& resultList) const;
+
+    RatingArray ratings_{};
+    std::array<double, TypeCount> typeScores_{};
+    std::int32_t influencingBases_ = 0;
+};
+
+} // namespace tarvel
