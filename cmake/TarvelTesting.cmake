@@ -1,13 +1,13 @@
-# tarvel_add_test(NAME target [LABELS ...] [ARGS ...])
+# tarvel_add_test(NAME name [TARGET target] [LABELS ...] [ARGS ...])
 # Registers a test executable with CTest, on the offscreen platform and a UTF-8 locale, so widget tests
-# need no display and Cyrillic texts are read the same on every machine.
-function(tarvel_add_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 TEST "" "TARGET" "LABELS;ARGS")
+# need no display and Cyrillic texts are read the same on every machine. TARGET defaults to NAME.
+function(tarvel_add_test)
+    cmake_parse_arguments(PARSE_ARGV 0 TEST "" "NAME;TARGET" "LABELS;ARGS")
     if(NOT TEST_TARGET)
-        set(TEST_TARGET ${name})
+        set(TEST_TARGET ${TEST_NAME})
     endif()
-    add_test(NAME ${name} COMMAND ${TEST_TARGET} ${TEST_ARGS})
-    set_tests_properties(${name} PROPERTIES
+    add_test(NAME ${TEST_NAME} COMMAND ${TEST_TARGET} ${TEST_ARGS})
+    set_tests_properties(${TEST_NAME} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;LANG=C.UTF-8"
         LABELS "${TEST_LABELS}")
 endfunction()

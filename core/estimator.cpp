@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 
 // The scoring loop runs over all sixteen types at once; on x86-64 it is also built for AVX2 and the
 // better copy is picked at load time, so the binary still runs on any x86-64.
@@ -33,7 +33,9 @@ std::array<TraitMask, BasisCount> MakeBasisMasks() {
 
 const std::array<TraitMask, BasisCount> BasisMasks = MakeBasisMasks();
 
-int RatedTraitsOf(int row, TraitMask rated) { return std::popcount<unsigned>(BasisMasks[row] & rated); }
+int RatedTraitsOf(int row, TraitMask rated) {
+    return std::popcount<unsigned>(BasisMasks[row] & rated);
+}
 
 // The product of each type's factors over one basis, added to its score. The factors are taken in
 // row order and the products summed in row order, so every score is the same double as multiplying
@@ -84,6 +86,11 @@ std::array<char, PercentTextLength> FormatPercent(int percent) {
 }
 
 } // namespace
+
+std::string InfluencingBasesText(std::int32_t influencingBases) {
+    return "Число влияющих базисов: " + std::to_string(influencingBases) + " из " +
+           std::to_string(BasisCount);
+}
 
 void TypeEstimator::EstimateTypes(std::string_view ratingText, ResultList& resultList) {
     influencingBases_ = 0;

@@ -8,9 +8,13 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace tarvel {
+
+// The counter shown under the list: "Число влияющих базисов: N из 840".
+std::string InfluencingBasesText(std::int32_t influencingBases);
 
 // One estimator serves a whole run: its ratings carry over between calls, so a text with fewer
 // than fifteen fields leaves the later ratings as the previous text set them.
@@ -22,6 +26,7 @@ public:
 
     std::int32_t InfluencingBases() const { return influencingBases_; }
     const RatingArray& Ratings() const { return ratings_; }
+    const std::array<double, TypeCount>& TypeScores() const { return typeScores_; }
 
 private:
     void ParseRatings(std::string_view ratingText);

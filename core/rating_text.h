@@ -25,8 +25,8 @@ std::string ComposeRatingText(const RatingArray& ratings);
 void NextField(std::string_view source, char delimiter, int& position, std::string& more,
                std::string& field);
 
-// The rating a field stands for: a decimal integer with optional leading blanks and sign, clamped to
-// the slider range; text that is not such an integer counts as 0.
+// The rating a field stands for: a decimal integer with optional leading blanks and sign, clamped
+// to the slider range; text that is not such an integer counts as 0.
 std::int32_t FieldRating(std::string_view field);
 
 } // namespace tarvel

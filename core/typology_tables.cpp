@@ -5,10 +5,10 @@ namespace {
 
 // Each trait is the exclusive-or of a non-empty set of base traits; bit b stands for base trait b.
 constexpr std::array<unsigned, TraitCount> BaseTraitSet = {
-    0b0001, 0b0010, 0b0100, 0b1000,         // the four base traits
+    0b0001, 0b0010, 0b0100, 0b1000,                 // the four base traits
     0b0011, 0b0101, 0b1001, 0b0110, 0b1010, 0b1100, // the pairs 01, 02, 03, 12, 13, 23
-    0b0111, 0b1011, 0b1101, 0b1110,         // the triples 012, 013, 023, 123
-    0b1111,                                 // all four
+    0b0111, 0b1011, 0b1101, 0b1110,                 // the triples 012, 013, 023, 123
+    0b1111,                                         // all four
 };
 
 // Four traits tell the sixteen types apart exactly when their base-trait sets are independent under

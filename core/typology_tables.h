@@ -1,6 +1,7 @@
 #pragma once
-// The whole domain knowledge of the tool: the sixteen types, the fifteen traits with their poles, the
-// pole of every type on every trait, the 840 trait bases and the weight of each confidence step.
+// The whole domain knowledge of the tool: the sixteen types, the fifteen traits with their poles,
+// the pole of every type on every trait, the 840 trait bases and the weight of each confidence
+// step.
 
 #include <array>
 #include <cstdint>
@@ -19,22 +20,22 @@ inline constexpr int TypeNameCapacity = 30; // characters
 using Basis = std::array<std::int32_t, BasisSize>;
 
 inline constexpr std::array<std::string_view, TypeCount> TypeNames = {
-    "Дон Кихот, ENTP",      "Дюма, ISFP",        "Гюго, ESFJ",        "Робеспьер, INTJ",
-    "Гамлет, ENFJ",         "Максим Горький, ISTJ", "Жуков, ESTP",    "Есенин, INFP",
-    "Джек Лондон, ENTJ",    "Драйзер, ISFJ",     "Наполеон, ESFP",    "Бальзак, INTP",
-    "Штирлиц, ESTJ",        "Достоевский, INFJ", "Гексли, ENFP",      "Габен, ISTP",
+    "Дон Кихот, ENTP",   "Дюма, ISFP",           "Гюго, ESFJ",     "Робеспьер, INTJ",
+    "Гамлет, ENFJ",      "Максим Горький, ISTJ", "Жуков, ESTP",    "Есенин, INFP",
+    "Джек Лондон, ENTJ", "Драйзер, ISFJ",        "Наполеон, ESFP", "Бальзак, INTP",
+    "Штирлиц, ESTJ",     "Достоевский, INFJ",    "Гексли, ENFP",   "Габен, ISTP",
 };
 
 inline constexpr std::array<std::string_view, TraitCount> LeftPoleNames = {
-    "Экстраверсия",     "Интуиция",         "Мышление",        "Иррациональность", "Беспечность",
-    "Уступчивость",     "Статика",          "Демократизм",     "Тактика",          "Конструктивизм",
-    "Позитивизм",       "Рассудительность", "Веселость",       "Процесс (левый)",  "Квестим",
+    "Экстраверсия", "Интуиция",         "Мышление",    "Иррациональность", "Беспечность",
+    "Уступчивость", "Статика",          "Демократизм", "Тактика",          "Конструктивизм",
+    "Позитивизм",   "Рассудительность", "Веселость",   "Процесс (левый)",  "Квестим",
 };
 
 inline constexpr std::array<std::string_view, TraitCount> RightPoleNames = {
-    "Интроверсия",   "Сенсорика",     "Эмоции",      "Рациональность",     "Предусмотрительность",
-    "Упрямство",     "Динамика",      "Аристократизм", "Стратегия",        "Эмотивность",
-    "Негативизм",    "Решительность", "Серьезность", "Результат (правый)", "Деклатим",
+    "Интроверсия", "Сенсорика",     "Эмоции",        "Рациональность",     "Предусмотрительность",
+    "Упрямство",   "Динамика",      "Аристократизм", "Стратегия",          "Эмотивность",
+    "Негативизм",  "Решительность", "Серьезность",   "Результат (правый)", "Деклатим",
 };
 
 // TraitMatrix[trait][type]: 0 when the type has the trait's left pole, 1 for the right pole.
@@ -60,10 +61,13 @@ inline constexpr std::array<std::array<std::int32_t, TypeCount>, TraitCount> Tra
 // colexicographic order.
 extern const std::array<Basis, BasisCount> BasisTable;
 
-// ConfidenceWeight[m - 1] is the factor a rating of magnitude m gives every type with the rated pole;
-// a type with the other pole gets 1 - weight. 0.5612 is the tool's own choice, not a typo for 0.5625.
+// ConfidenceWeight[m - 1] is the factor a rating of magnitude m gives every type with the rated
+// pole; a type with the other pole gets 1 - weight. 0.5612 is the tool's own choice, not a typo for
+// 0.5625.
 inline constexpr std::array<double, MaxRating> ConfidenceWeight = {0.5612, 0.625, 0.75, 1.0};
 
-constexpr double WeightOfMagnitude(int magnitude) { return ConfidenceWeight[magnitude - 1]; }
+constexpr double WeightOfMagnitude(int magnitude) {
+    return ConfidenceWeight[magnitude - 1];
+}
 
 } // namespace tarvel

@@ -14,7 +14,7 @@ namespace tarvel::reference {
 LiteralEstimate EstimateTypesLiterally(std::string_view ratingText, ResultList& resultList) {
     LiteralEstimate estimate;
     std::array<std::int32_t, TraitCount> ratings{};
-    std::array<double, TypeCount> typeScores{};
+    std::array<double, TypeCount>& typeScores = estimate.typeScores;
 
     int position = 1;
     int counter = 0;

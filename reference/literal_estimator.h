@@ -4,6 +4,7 @@
 
 #include "result_list.h"
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -11,9 +12,11 @@ namespace tarvel::reference {
 
 struct LiteralEstimate {
     std::int32_t influencingBases = 0;
+    std::array<double, TypeCount> typeScores{};
 };
 
-// Fills `resultList` from `ratingText` exactly as TypeEstimator does, starting from all-zero ratings.
+// Fills `resultList` from `ratingText` exactly as TypeEstimator does, starting from all-zero
+// ratings.
 LiteralEstimate EstimateTypesLiterally(std::string_view ratingText, ResultList& resultList);
 
 } // namespace tarvel::reference

@@ -1,0 +1,112 @@
+// Composing the rating text and taking it apart field by field.
+
+#include "rating_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tarvel {
+namespace {
+
+struct Split {
+    std::string field;
+    std::string more;
+    int position;
+};
+
+// Every call of the splitter on `source` until it reports that nothing is left, that one included.
+std::vector<Split> SplitAll(std::string_view source) {
+    std::vector<Split> calls;
+    int position = 1;
+    std::string more = "stale";
+    std::string field = "stale";
+    do {
+        NextField(source, RatingDelimiter, position, more, field);
+        calls.push_back({field, more, position});
+    } while (!more.empty() && calls.size() < 100);
+    return calls;
+}
+
+TEST(ComposeRatingText, WritesShortestDecimalsBetweenDelimiters) {
+    RatingArray ratings{};
+    EXPECT_EQ(ComposeRatingText(ratings), "0|0|0|0|0|0|0|0|0|0|0|0|0|0|0");
+    ratings[0] = -4;
+    ratings[2] = 3;
+    EXPECT_EQ(ComposeRatingText(ratings), "-4|0|3|0|0|0|0|0|0|0|0|0|0|0|0");
+    ratings.fill(-4);
+    EXPECT_EQ(ComposeRatingText(ratings).size(), MaxRatingTextLength);
+}
+
+TEST(NextField, SplitsFifteenZerosAndThenStops) {
+    const std::vector<Split> calls = SplitAll("0|0|0|0|0|0|0|0|0|0|0|0|0|0|0");
+    ASSERT_EQ(calls.size(), 16u);
+    for (int k = 0; k < 15; ++k) {
+        EXPECT_EQ(calls[k].field, "0");
+        EXPECT_EQ(calls[k].more, "0");
+        EXPECT_EQ(calls[k].position, 2 * k + 3);
+    }
+    EXPECT_EQ(calls[15].more, "");
+    EXPECT_EQ(calls[15].field, "");
+}
+
+TEST(NextField, TellsAnEmptyFieldFromTheEnd) {
+    const std::vector<Split> calls = SplitAll("1||2");
+    ASSERT_EQ(calls.size(), 4u);
+    EXPECT_EQ(calls[0].field, "1");
+    EXPECT_EQ(calls[0].more, "1");
+    EXPECT_EQ(calls[1].field, "");
+    EXPECT_EQ(calls[1].more, "empty");
+    EXPECT_EQ(calls[2].field, "2");
+    EXPECT_EQ(calls[2].more, "2");
+    EXPECT_EQ(calls[2].position, 6); // length + 2 after the last field
+    EXPECT_EQ(calls[3].more, "");
+    EXPECT_EQ(calls[3].position, 7);
+    EXPECT_EQ(FieldRating(calls[1].field), 0);
+}
+
+TEST(NextField, ATrailingDelimiterAddsNoEmptyLastField) {
+    const std::vector<Split> calls = SplitAll("-3|");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].field, "-3");
+    EXPECT_EQ(calls[1].more, "");
+}
+
+TEST(NextField, AnEmptyTextHasNoField) {
+    const std::vector<Split> calls = SplitAll("");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].more, "");
+    EXPECT_EQ(calls[0].position, 2);
+}
+
+TEST(FieldRating, ReadsIntegersAndClampsThemToTheSliderRange) {
+    const struct {
+        std::string_view field;
+        std::int32_t rating;
+    } cases[] = {
+        {"-4", -4},
+        {"4", 4},
+        {"+3", 3},
+        {"  2", 2},
+        {"-0", 0},
+        {"", 0},
+        {"empty", 0},
+        {"abc", 0},
+        {"2 ", 0},
+        {"1.5", 0},
+        {"+", 0},
+        {"-", 0},
+        {"+-1", 0},
+        {"9", 4},
+        {"-17", -4},
+        {"99999999999", 4},
+        {"-99999999999", -4},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FieldRating(c.field), c.rating) << '"' << c.field << '"';
+    }
+}
+
+} // namespace
+} // namespace tarvel
