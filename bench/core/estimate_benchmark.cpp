@@ -10,6 +10,8 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <iostream>
 #include <string>
 #include <unistd.h>
@@ -54,7 +56,8 @@ void LiteralEstimate(benchmark::State& state, const std::string& text) {
     }
 }
 
-// A speed-up is only worth printing if both sides compute the same estimate.
+// A speed-up is only worth printing if both sides compute the same estimate, down to the last bit
+// of every score.
 bool SameEstimate(const std::string& text) {
     tarvel::TypeEstimator estimator;
     ResultList fast;
@@ -64,6 +67,12 @@ bool SameEstimate(const std::string& text) {
     if (estimator.InfluencingBases() != reference.influencingBases ||
         fast.size() != literal.size()) {
         return false;
+    }
+    for (int type = 0; type < tarvel::TypeCount; ++type) {
+        if (std::bit_cast<std::uint64_t>(estimator.TypeScores()[type]) !=
+            std::bit_cast<std::uint64_t>(reference.typeScores[type])) {
+            return false;
+        }
     }
     for (std::size_t i = 0; i < fast.size(); ++i) {
         if (fast[i].Text() != literal[i].Text() || fast[i].Type != literal[i].Type) {

@@ -9,16 +9,23 @@ namespace tarvel::bench {
 
 void SpeedupReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
-        // Aggregates (mean, median, ...) are summaries of the iteration runs already collected.
+        const double seconds =
+            run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        // With --benchmark_report_aggregates_only only the aggregates come here; the median one
+        // then stands for the repetitions.
         if (run.run_type == Run::RT_Iteration) {
-            seconds_[run.run_name.function_name].push_back(
-                run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit));
+            seconds_[run.run_name.function_name].push_back(seconds);
+        } else if (run.aggregate_name == "median") {
+            reportedMedians_[run.run_name.function_name] = seconds;
         }
     }
     benchmark::ConsoleReporter::ReportRuns(runs);
 }
 
 double SpeedupReporter::MedianSeconds(const std::string& name) const {
+    if (const auto reported = reportedMedians_.find(name); reported != reportedMedians_.end()) {
+        return reported->second;
+    }
     const auto found = seconds_.find(name);
     if (found == seconds_.end() || found->second.empty()) {
         return 0.0;

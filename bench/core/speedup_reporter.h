@@ -29,6 +29,7 @@ public:
 private:
     // Keyed by the registered name, so repetitions of one benchmark land together.
     std::map<std::string, std::vector<double>> seconds_;
+    std::map<std::string, double> reportedMedians_;
 };
 
 } // namespace tarvel::bench
