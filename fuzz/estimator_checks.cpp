@@ -10,6 +10,7 @@
 #include "literal_estimator.h"
 #include "rating_text.h"
 
+#include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -86,12 +87,17 @@ void CheckRatings(const RatingArray& ratings, const std::vector<std::string>& fi
     }
 }
 
-// The estimator's result must be the literal steps' result for `literalText`, entry by entry.
+// The estimator's result must be the literal steps' result for `literalText`: every score the same
+// double to the last bit, every entry the same.
 void CheckSameAsLiteral(std::string_view literalText, const TypeEstimator& estimator,
                         const ResultList& results) {
     ResultList literal;
     const auto estimate = reference::EstimateTypesLiterally(literalText, literal);
     FUZZ_REQUIRE(estimator.InfluencingBases() == estimate.influencingBases);
+    for (int type = 0; type < TypeCount; ++type) {
+        FUZZ_REQUIRE(std::bit_cast<std::uint64_t>(estimator.TypeScores()[type]) ==
+                     std::bit_cast<std::uint64_t>(estimate.typeScores[type]));
+    }
     FUZZ_REQUIRE(results.size() == literal.size());
     for (std::size_t i = 0; i < results.size(); ++i) {
         FUZZ_REQUIRE(results[i].Text() == literal[i].Text());
