@@ -1,0 +1,412 @@
+// The main window as a user meets it: the view at start-up, the trait rows, automatic and manual
+// calculation, reset, the link of the about panel and the exit.
+
+#include "Panel.h"
+#include "TrackBar.h"
+#include "Unit1.h"
+#include "typology_tables.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStyleOptionButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+using tarvel::TraitCount;
+using Ratings = std::array<int, TraitCount>;
+
+const QString AllBasesCounter = QStringLiteral("Число влияющих базисов: 840 из 840");
+
+// A result row as the list shows it: the type's name and, after a colon, its percentage.
+QString Row(int type, const char* percent) {
+    return QString::fromUtf8(tarvel::TypeNames[type]) + QStringLiteral(": ") +
+           QString::fromUtf8(percent);
+}
+
+QStringList Rows(std::initializer_list<int> types, const char* percent) {
+    QStringList rows;
+    for (int type : types)
+        rows.append(Row(type, percent));
+    return rows;
+}
+
+QString Counter(int bases) {
+    return QStringLiteral("Число влияющих базисов: %1 из 840").arg(bases);
+}
+
+// Stands in for the browser: records the addresses the program asks the desktop to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Ratings)
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<QSignalSpy> calculations;
+    std::array<TTrackBar*, TraitCount> sliders{};
+    std::array<QLabel*, TraitCount> leftPoles{};
+    std::array<QLabel*, TraitCount> rightPoles{};
+    QTreeWidget* listView = nullptr;
+    TPanel* panel3 = nullptr;
+    QPushButton* btnCalc = nullptr;
+    QPushButton* btnReset = nullptr;
+    QPushButton* btnExit = nullptr;
+    QCheckBox* cbAuto = nullptr;
+    QCheckBox* cbLight = nullptr;
+    QLabel* label3 = nullptr;
+
+    template <typename Control> void find(Control*& control, const QString& name) {
+        control = form->findChild<Control*>(name);
+        QVERIFY2(control, qPrintable(name));
+    }
+
+    QStringList shownRows() const {
+        QStringList rows;
+        for (int row = 0; row < listView->topLevelItemCount(); ++row) {
+            const QTreeWidgetItem* item = listView->topLevelItem(row);
+            rows.append(item->text(0) + QStringLiteral(": ") + item->text(1));
+        }
+        return rows;
+    }
+    QString counterText() const { return panel3->Caption(); }
+
+    static void click(QCheckBox* box) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator =
+            box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
+    }
+    static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+    // Sets the sliders from code, as a preset does, without counting the calculations.
+    void setSliders(const Ratings& ratings) {
+        for (int trait = 0; trait < TraitCount; ++trait)
+            sliders[trait]->setValue(ratings[trait]);
+        calculations->clear();
+    }
+
+    void verifyRowsNeutral(int exceptTrait = -1) const {
+        for (int trait = 0; trait < TraitCount; ++trait) {
+            if (trait == exceptTrait)
+                continue;
+            QVERIFY2(!leftPoles[trait]->font().bold(), qPrintable(leftPoles[trait]->text()));
+            QVERIFY2(!rightPoles[trait]->font().bold(), qPrintable(rightPoles[trait]->text()));
+            QCOMPARE(sliders[trait]->SelStart(), sliders[trait]->SelEnd());
+        }
+    }
+
+    QStringList startupRows() const {
+        QStringList rows;
+        for (int type = 0; type < tarvel::TypeCount; ++type)
+            rows.append(Row(type, "  6%"));
+        return rows;
+    }
+
+private slots:
+    void init() {
+        form = std::make_unique<TMainForm>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        calculations = std::make_unique<QSignalSpy>(form.get(), &TMainForm::Calculated);
+        for (int trait = 0; trait < TraitCount; ++trait) {
+            find(sliders[trait], QStringLiteral("Slider%1").arg(trait));
+            find(leftPoles[trait], QStringLiteral("LeftPole%1").arg(trait));
+            find(rightPoles[trait], QStringLiteral("RightPole%1").arg(trait));
+        }
+        find(listView, "ListView");
+        find(panel3, "Panel3");
+        find(btnCalc, "BtnCalc");
+        find(btnReset, "BtnReset");
+        find(btnExit, "BtnExit");
+        find(cbAuto, "CBAuto");
+        find(cbLight, "CBLight");
+        find(label3, "Label3");
+    }
+
+    void cleanup() {
+        calculations.reset();
+        form.reset();
+    }
+
+    void startupListsEveryTypeAtSixPercent() { QCOMPARE(shownRows(), startupRows()); }
+
+    void startupCounterShowsAllBases() { QCOMPARE(counterText(), AllBasesCounter); }
+
+    void startupCommandsAndTitle() {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель"));
+        QVERIFY(!btnCalc->isEnabled());
+        QVERIFY(cbAuto->isChecked());
+        QVERIFY(!cbLight->isChecked());
+        QVERIFY(!form->windowIcon().isNull());
+    }
+
+    void startupRowsAreNeutral() {
+        for (TTrackBar* slider : sliders)
+            QCOMPARE(slider->value(), 0);
+        verifyRowsNeutral();
+    }
+
+    void windowIsFixedAtDesignSize() {
+        QCOMPARE(form->size(), QSize(716, 439));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+    }
+
+    void windowOpensCentred() {
+        const QPoint offset =
+            form->frameGeometry().center() - form->screen()->availableGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QString::number(offset.x())));
+    }
+
+    void resultColumnsAsDesigned() {
+        const QTreeWidgetItem* header = listView->headerItem();
+        QCOMPARE(header->text(0), QStringLiteral("Тип"));
+        QCOMPARE(header->text(1), QStringLiteral("Вероятность"));
+        QCOMPARE(listView->columnWidth(1), 80);
+        QCOMPARE(listView->columnWidth(0) + 80, listView->viewport()->width());
+        QVERIFY(!listView->isSortingEnabled());
+        QCOMPARE(listView->topLevelItem(0)->textAlignment(1) & Qt::AlignHorizontal_Mask,
+                 Qt::AlignRight);
+    }
+
+    void tabVisitsControlsInDesignedOrder() {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int step = 0; step < TraitCount + 6; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.append(QApplication::focusWidget()->objectName());
+        }
+        QStringList expected;
+        for (int trait = 0; trait < TraitCount; ++trait)
+            expected.append(QStringLiteral("Slider%1").arg(trait));
+        expected << "BtnReset"
+                 << "BtnExit"
+                 << "ListView"
+                 << "BtnSelect"
+                 << "CBAuto"
+                 << "CBLight"
+                 << "Slider0";
+        QCOMPARE(visited, expected);
+    }
+
+    void leaningSliderWithHighlighting_data() {
+        QTest::addColumn<int>("trait");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<bool>("leftBold");
+        QTest::addColumn<bool>("rightBold");
+        QTest::addColumn<int>("selStart");
+        QTest::addColumn<int>("selEnd");
+        QTest::newRow("+2 on trait 3") << 3 << 2 << false << true << 0 << 2;
+        QTest::newRow("-3 on trait 0") << 0 << -3 << true << false << -3 << 0;
+        QTest::newRow("+4 on trait 14") << 14 << 4 << false << true << 0 << 4;
+    }
+    void leaningSliderWithHighlighting() {
+        QFETCH(int, trait);
+        QFETCH(int, position);
+        click(cbLight);
+        sliders[trait]->setValue(position);
+        QTEST(leftPoles[trait]->font().bold(), "leftBold");
+        QTEST(rightPoles[trait]->font().bold(), "rightBold");
+        QTEST(sliders[trait]->SelStart(), "selStart");
+        QTEST(sliders[trait]->SelEnd(), "selEnd");
+        verifyRowsNeutral(trait);
+    }
+
+    void sliderBackAtZeroShowsBothPolesRegular() {
+        click(cbLight);
+        sliders[5]->setValue(-2);
+        sliders[5]->setValue(0);
+        verifyRowsNeutral();
+    }
+
+    void uncheckingHighlightingClearsAllSelectionsKeepingBold() {
+        click(cbLight);
+        setSliders({2, 0, -3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4});
+        click(cbLight);
+        for (TTrackBar* slider : sliders)
+            QCOMPARE(slider->SelStart(), slider->SelEnd());
+        QVERIFY(rightPoles[0]->font().bold());
+        QVERIFY(leftPoles[2]->font().bold());
+        QVERIFY(rightPoles[14]->font().bold());
+    }
+
+    void checkingHighlightingShowsAllSelectionsAtOnce() {
+        setSliders({2, 0, -3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4});
+        QCOMPARE(sliders[0]->SelEnd(), 0);
+        click(cbLight);
+        QCOMPARE(sliders[0]->SelEnd(), 2);
+        QCOMPARE(sliders[2]->SelStart(), -3);
+        QCOMPARE(sliders[14]->SelEnd(), 4);
+    }
+
+    void boldPoleLabelKeepsItsEdgeAtTheSlider_data() {
+        QTest::addColumn<int>("position");
+        QTest::newRow("left poles grow to the left") << -4;
+        QTest::newRow("right poles grow to the right") << 4;
+    }
+    void boldPoleLabelKeepsItsEdgeAtTheSlider() {
+        QFETCH(int, position);
+        std::array<int, TraitCount> regularWidths{};
+        for (int trait = 0; trait < TraitCount; ++trait) {
+            QLabel* pole = position < 0 ? leftPoles[trait] : rightPoles[trait];
+            regularWidths[trait] = pole->width();
+            sliders[trait]->setValue(position);
+        }
+        for (int trait = 0; trait < TraitCount; ++trait) {
+            QLabel* pole = position < 0 ? leftPoles[trait] : rightPoles[trait];
+            QVERIFY(pole->font().bold());
+            QVERIFY2(pole->width() > regularWidths[trait], qPrintable(pole->text()));
+            if (position < 0)
+                QCOMPARE(pole->x() + pole->width(), 150);
+            else
+                QCOMPARE(pole->x(), 300);
+        }
+    }
+
+    void reset_data() {
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<Ratings>("ratings");
+        QTest::addColumn<int>("expectedCalculations");
+        QTest::newRow("all at 0") << true << Ratings{} << 1;
+        QTest::newRow("three off 0, automatic calculation")
+            << true << Ratings{-4, 0, 0, 0, 0, 2, 0, 0, 0, 1} << 4;
+        QTest::newRow("three off 0, manual calculation")
+            << false << Ratings{-4, 0, 0, 0, 0, 2, 0, 0, 0, 1} << 1;
+    }
+    void reset() {
+        QFETCH(bool, automatic);
+        QFETCH(Ratings, ratings);
+        if (!automatic)
+            click(cbAuto);
+        setSliders(ratings);
+        click(btnReset);
+        QTEST(int(calculations->count()), "expectedCalculations");
+        for (TTrackBar* slider : sliders)
+            QCOMPARE(slider->value(), 0);
+        QCOMPARE(shownRows(), startupRows());
+        QCOMPARE(counterText(), AllBasesCounter);
+        verifyRowsNeutral();
+    }
+
+    void keyStepCalculatesOnStepAndOnRelease() {
+        QTest::keyClick(sliders[2], Qt::Key_Right);
+        QCOMPARE(sliders[2]->value(), 1);
+        QCOMPARE(calculations->count(), 2);
+        QCOMPARE(counterText(), Counter(224));
+    }
+
+    void automaticCalculationSwitch_data() {
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<bool>("calcEnabled");
+        QTest::newRow("unchecked") << 1 << true;
+        QTest::newRow("checked again") << 2 << false;
+    }
+    void automaticCalculationSwitch() {
+        QFETCH(int, clicks);
+        for (int done = 0; done < clicks; ++done)
+            click(cbAuto);
+        QCOMPARE(calculations->count(), clicks);
+        QTEST(btnCalc->isEnabled(), "calcEnabled");
+    }
+
+    void listStaysStaleWithoutAutomaticCalculation() {
+        click(cbAuto);
+        calculations->clear();
+        QTest::keyClick(sliders[0], Qt::Key_Home);
+        QCOMPARE(calculations->count(), 0);
+        QVERIFY(leftPoles[0]->font().bold());
+        QCOMPARE(shownRows(), startupRows());
+        QCOMPARE(counterText(), AllBasesCounter);
+    }
+
+    void calcButtonShowsTheSliders() {
+        click(cbAuto);
+        QTest::keyClick(sliders[0], Qt::Key_Home);
+        calculations->clear();
+        click(btnCalc);
+        QCOMPARE(calculations->count(), 1);
+        QCOMPARE(shownRows(), Rows({0, 2, 4, 6, 8, 10, 12, 14}, " 12%"));
+        QCOMPARE(counterText(), Counter(224));
+    }
+
+    void workedCases_data() {
+        QTest::addColumn<Ratings>("ratings");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("bases");
+        QTest::newRow("trait 0 at -4: the left pole's eight types tie")
+            << Ratings{-4} << Rows({0, 2, 4, 6, 8, 10, 12, 14}, " 12%") << 224;
+        QTest::newRow("trait 0 at +1")
+            << Ratings{1}
+            << Rows({1, 3, 5, 7, 9, 11, 13, 15}, "  7%") + Rows({0, 2, 4, 6, 8, 10, 12, 14}, "  5%")
+            << 224;
+        QTest::newRow("traits 0 to 3 at +4: one type")
+            << Ratings{4, 4, 4, 4} << Rows({9}, "100%") << 1;
+        QTest::newRow("traits 0 to 2 at +4, +4, +3")
+            << Ratings{4, 4, 3} << Rows({1, 9}, " 38%") + Rows({5, 15}, " 12%") << 8;
+        QTest::newRow("traits 0 to 2 at +3, +2, +1: unequal scores at one percentage")
+            << Ratings{3, 2, 1}
+            << Rows({1, 9}, " 13%") + Rows({5, 15}, " 10%") + Rows({7, 13}, "  8%") +
+                   Rows({3, 11}, "  6%") + Rows({2, 10}, "  4%") + Rows({4, 6, 12, 14}, "  3%") +
+                   Rows({0, 8}, "  2%")
+            << 8;
+        QTest::newRow("trait 0 at +4 and trait 4 at -2")
+            << Ratings{4, 0, 0, 0, -2} << Rows({1, 5, 9, 15}, " 16%") + Rows({3, 7, 11, 13}, "  9%")
+            << 48;
+        Ratings allAtPlus3;
+        allAtPlus3.fill(3);
+        QTest::newRow("all at +3: a positive score that rounds to 0")
+            << allAtPlus3
+            << Rows({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, "  7%") + Rows({0}, "  0%")
+            << 840;
+        Ratings allAtMinus4;
+        allAtMinus4.fill(-4);
+        QTest::newRow("all at -4") << allAtMinus4 << Rows({0}, "100%") << 840;
+    }
+    void workedCases() {
+        QFETCH(Ratings, ratings);
+        QFETCH(int, bases);
+        setSliders(ratings);
+        QTEST(shownRows(), "rows");
+        QCOMPARE(counterText(), Counter(bases));
+    }
+
+    void linkOpensTheAddressItShows() {
+        UrlCatcher browser;
+        QDesktopServices::setUrlHandler("https", &browser, "open");
+        QTest::mouseClick(label3, Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler("https");
+        QCOMPARE(browser.opened, QList<QUrl>{QUrl(label3->text())});
+    }
+
+    void exitButtonClosesTheWindow() {
+        click(btnExit);
+        QVERIFY(!form->isVisible());
+    }
+};
+
+QTEST_MAIN(MainFormTest)
+#include "main_form_test.moc"

@@ -1,0 +1,20 @@
+#pragma once
+// A label that keeps itself sized to its text: when its font changes it fits again, holding its
+// right edge if the text is right-aligned and its left edge otherwise.
+
+#include <QLabel>
+
+class TAutoSizeLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    TAutoSizeLabel(const QString& text, Qt::Alignment alignment, QWidget* parent);
+
+    void SetBold(bool bold);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void FitToText();
+};

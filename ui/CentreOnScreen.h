@@ -1,0 +1,6 @@
+#pragma once
+// Places a window at the centre of the available area of its screen.
+
+class QWidget;
+
+void CentreOnScreen(QWidget& window);

@@ -1,0 +1,62 @@
+#pragma once
+// The main window as designed: its client size, the place of every control in client pixels
+// (left, top, width, height), the captions, the colours of the about panel and the geometry of
+// the trait rows on Panel1.
+
+#include <QColor>
+#include <QRect>
+#include <QSize>
+
+namespace MainFormDesign {
+
+inline constexpr QSize ClientSize{716, 439};
+
+inline constexpr QRect BtnCalcPlace{588, 412, 60, 25};
+inline constexpr QRect Panel1Place{0, 0, 450, 439};
+inline constexpr QRect BtnResetPlace{456, 412, 60, 25};
+inline constexpr QRect BtnExitPlace{654, 412, 60, 25};
+inline constexpr QRect ListViewPlace{456, 84, 260, 257};
+inline constexpr QRect Panel2Place{456, 2, 260, 77};
+inline constexpr QRect BtnSelectPlace{522, 412, 60, 25};
+inline constexpr QRect CBAutoPlace{456, 370, 260, 17};
+inline constexpr QRect Panel3Place{456, 346, 260, 21};
+inline constexpr QRect CBLightPlace{456, 388, 260, 17};
+
+// The about panel's labels, placed in Panel2.
+inline constexpr QRect Label2Place{12, 6, 235, 13};
+inline constexpr QRect Label1Place{14, 24, 231, 31};
+inline constexpr QRect Label3Place{8, 56, 241, 13};
+
+inline constexpr char PanelCaption[] = " ";
+inline constexpr char BtnCalcCaption[] = "Расчет";
+inline constexpr char BtnResetCaption[] = "Сброс";
+inline constexpr char BtnExitCaption[] = "Выход";
+inline constexpr char BtnSelectCaption[] = "Выбор";
+inline constexpr char CBAutoCaption[] = "Автоматический расчет";
+inline constexpr char CBLightCaption[] = "Подсвечивать степень уверенности ";
+
+inline constexpr QColor TitleColour{0, 0, 0};
+inline constexpr QColor CreditsColour{128, 128, 128};
+inline constexpr QColor AddressColour{0, 0, 255};
+
+// ListView: the type's name takes what the percentage leaves of the width.
+inline constexpr int TypeColumn = 0;
+inline constexpr int PercentColumn = 1;
+inline constexpr char TypeColumnCaption[] = "Тип";
+inline constexpr char PercentColumnCaption[] = "Вероятность";
+inline constexpr int PercentColumnWidth = 80;
+
+// Trait row i stands RowPitch * i below row 0: the slider between its two pole labels, the right
+// one two pixels lower than the left one.
+inline constexpr int RowPitch = 28;
+inline constexpr int SliderLeft = 150;
+inline constexpr int SliderTop = 10;
+inline constexpr int SliderWidth = 150;
+inline constexpr int SliderHeight = 28;
+inline constexpr int SliderStep = 1; // one position per tick, key and click
+inline constexpr int LeftPoleRight = SliderLeft;
+inline constexpr int LeftPoleTop = 18;
+inline constexpr int RightPoleLeft = SliderLeft + SliderWidth;
+inline constexpr int RightPoleTop = 20;
+
+} // namespace MainFormDesign

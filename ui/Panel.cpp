@@ -1,0 +1,29 @@
+#include "Panel.h"
+
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace {
+
+constexpr int BevelWidth = 1;
+
+} // namespace
+
+TPanel::TPanel(QWidget* parent) : QFrame(parent) {
+    setContentsMargins(2 * BevelWidth, 2 * BevelWidth, 2 * BevelWidth, 2 * BevelWidth);
+}
+
+void TPanel::SetCaption(const QString& caption) {
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    update();
+}
+
+void TPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    qDrawShadePanel(&painter, rect(), palette(), true, BevelWidth);
+    qDrawShadePanel(&painter, rect().adjusted(BevelWidth, BevelWidth, -BevelWidth, -BevelWidth),
+                    palette(), false, BevelWidth);
+    painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// A panel: an area framed by a lowered outer and a raised inner bevel, with a caption centred in
+// it. Other controls may stand on it.
+
+#include <QFrame>
+#include <QString>
+
+class TPanel : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit TPanel(QWidget* parent);
+
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
+};

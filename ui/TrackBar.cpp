@@ -1,0 +1,138 @@
+#include "TrackBar.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleOptionSlider>
+#include <QStylePainter>
+#include <qdrawutil.h>
+
+namespace {
+
+constexpr int ChannelThickness = 4;
+constexpr int BevelWidth = 1;
+constexpr int TickGap = 1;
+constexpr int TickLength = 4;
+
+} // namespace
+
+TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QAbstractSlider::valueChanged, this, &TTrackBar::Changed);
+}
+
+void TTrackBar::SetSelection(int selStart, int selEnd) {
+    if (selStart == selStart_ && selEnd == selEnd_)
+        return;
+    selStart_ = selStart;
+    selEnd_ = selEnd;
+    update();
+}
+
+// The style draws only the thumb: its own grooves may fill the stretch before the thumb, which
+// would read as a selection.
+void TTrackBar::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    const QRect channel = ChannelRect();
+    const QBrush channelFill = palette().base();
+    qDrawShadePanel(&painter, channel, palette(), true, BevelWidth, &channelFill);
+    if (selStart_ != selEnd_) {
+        const QRect inside = channel.adjusted(BevelWidth, BevelWidth, -BevelWidth, -BevelWidth);
+        painter.fillRect(QRect(QPoint(CentreOf(selStart_), inside.top()),
+                               QPoint(CentreOf(selEnd_), inside.bottom())),
+                         palette().highlight());
+    }
+
+    if (tickPosition() & TicksBelow) {
+        const int tickTop = HandleRectAt(value()).bottom() + TickGap;
+        const int interval = tickInterval() > 0 ? tickInterval() : singleStep();
+        painter.setPen(palette().color(QPalette::WindowText));
+        for (int tick = minimum(); tick <= maximum(); tick += interval)
+            painter.drawLine(CentreOf(tick), tickTop, CentreOf(tick), tickTop + TickLength - 1);
+    }
+
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_SliderHandle;
+    if (isSliderDown()) {
+        option.activeSubControls = QStyle::SC_SliderHandle;
+        option.state |= QStyle::State_Sunken;
+    }
+    painter.drawComplexControl(QStyle::CC_Slider, option);
+}
+
+void TTrackBar::keyPressEvent(QKeyEvent* event) {
+    QSlider::keyPressEvent(event);
+    if (event->isAccepted() && !event->isAutoRepeat())
+        pressedKey_ = event->key();
+}
+
+// Auto-repeat sends releases too; only the real one ends the press.
+void TTrackBar::keyReleaseEvent(QKeyEvent* event) {
+    if (pressedKey_ == 0 || event->key() != pressedKey_ || event->isAutoRepeat()) {
+        QSlider::keyReleaseEvent(event);
+        return;
+    }
+    pressedKey_ = 0;
+    emit Changed();
+}
+
+void TTrackBar::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || event->buttons() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    mousePressed_ = true;
+    // Above or below the thumb counts as on it: only the side of the thumb decides.
+    const int x = event->position().toPoint().x();
+    const QRect handle = HandleRectAt(value());
+    if (x > handle.right()) {
+        triggerAction(SliderPageStepAdd);
+    } else if (x < handle.left()) {
+        triggerAction(SliderPageStepSub);
+    } else {
+        dragOffset_ = x - handle.center().x();
+        setSliderDown(true);
+        update();
+    }
+}
+
+void TTrackBar::mouseMoveEvent(QMouseEvent* event) {
+    if (!isSliderDown()) {
+        event->ignore();
+        return;
+    }
+    setSliderPosition(ValueNearest(event->position().toPoint().x() - dragOffset_));
+}
+
+void TTrackBar::mouseReleaseEvent(QMouseEvent* event) {
+    if (!mousePressed_ || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    mousePressed_ = false;
+    if (isSliderDown()) {
+        setSliderDown(false);
+        update();
+    }
+    emit Changed();
+}
+
+QRect TTrackBar::HandleRectAt(int value) const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.sliderPosition = value;
+    return style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+}
+
+int TTrackBar::ValueNearest(int x) const {
+    const int first = CentreOf(minimum());
+    return QStyle::sliderValueFromPosition(minimum(), maximum(), x - first,
+                                           CentreOf(maximum()) - first);
+}
+
+QRect TTrackBar::ChannelRect() const {
+    const QRect first = HandleRectAt(minimum());
+    const int top = first.center().y() - ChannelThickness / 2;
+    return QRect(QPoint(first.left(), top),
+                 QPoint(HandleRectAt(maximum()).right(), top + ChannelThickness - 1));
+}

@@ -1,0 +1,45 @@
+#pragma once
+// A horizontal track bar on QSlider: a sunken channel with ticks below it, a highlighted selection
+// range, and a change signal that follows every move and closes every key or mouse press.
+
+#include <QSlider>
+
+// setValue() from code clamps to the range and raises Changed() only when the value moves. A click
+// in the channel moves one page step towards the click, whatever the style's slider hints say.
+class TTrackBar : public QSlider {
+    Q_OBJECT
+
+public:
+    explicit TTrackBar(QWidget* parent = nullptr);
+
+    // The stretch of the channel drawn highlighted; an empty one (start equal to end) shows none.
+    void SetSelection(int selStart, int selEnd);
+    int SelStart() const { return selStart_; }
+    int SelEnd() const { return selEnd_; }
+
+signals:
+    // Raised once for every actual change of the value, whatever moved it (the user, code or an
+    // assistive tool), and once more when a key or mouse press that the bar handled ends, whether
+    // or not it moved anything.
+    void Changed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QRect HandleRectAt(int value) const;
+    int CentreOf(int value) const { return HandleRectAt(value).center().x(); }
+    int ValueNearest(int x) const;
+    QRect ChannelRect() const;
+
+    int selStart_ = 0;
+    int selEnd_ = 0;
+    int pressedKey_ = 0;        // the key whose press the bar handled, 0 for none
+    bool mousePressed_ = false; // a left-button press the bar handled, until its release
+    int dragOffset_ = 0;        // from the thumb's centre to the point that holds it
+};

@@ -1,0 +1,265 @@
+#include "Unit1.h"
+
+#include "AboutInfo.h"
+#include "AutoSizeLabel.h"
+#include "CentreOnScreen.h"
+#include "ClickLabel.h"
+#include "DesignFont.h"
+#include "MainFormDesign.h"
+#include "Panel.h"
+#include "TrackBar.h"
+#include "rating_text.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include <algorithm>
+#include <ranges>
+
+using namespace MainFormDesign;
+
+namespace {
+
+template <typename Control>
+Control* Placed(Control* control, const char* name, const QRect& place) {
+    control->setObjectName(name);
+    control->setGeometry(place);
+    return control;
+}
+
+QPushButton* NewButton(QWidget* parent, const char* name, const char* caption, const QRect& place) {
+    return Placed(new QPushButton(caption, parent), name, place);
+}
+
+QCheckBox* NewCheckBox(QWidget* parent, const char* name, const char* caption, const QRect& place) {
+    return Placed(new QCheckBox(caption, parent), name, place);
+}
+
+TPanel* NewPanel(QWidget* parent, const char* name, const QRect& place) {
+    TPanel* panel = Placed(new TPanel(parent), name, place);
+    panel->SetCaption(PanelCaption);
+    return panel;
+}
+
+template <typename Label>
+Label* NewAboutLabel(QWidget* parent, const char* name, const char* text, const QRect& place,
+                     const QColor& colour) {
+    Label* label = Placed(new Label(text, parent), name, place);
+    label->setAlignment(Qt::AlignCenter);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+QTreeWidget* NewListView(QWidget* parent) {
+    QTreeWidget* view = Placed(new QTreeWidget(parent), "ListView", ListViewPlace);
+    view->setHeaderLabels({TypeColumnCaption, PercentColumnCaption});
+    view->headerItem()->setTextAlignment(PercentColumn, Qt::AlignRight | Qt::AlignVCenter);
+    view->setRootIsDecorated(false);
+    view->setItemsExpandable(false);
+    view->setUniformRowHeights(true);
+    QHeaderView* header = view->header();
+    header->setSectionsClickable(false);
+    header->setSectionsMovable(false);
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(TypeColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(PercentColumn, QHeaderView::Fixed);
+    header->resizeSection(PercentColumn, PercentColumnWidth);
+    return view;
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
+    CreateControls();
+    FormCreate();
+}
+
+TMainForm::~TMainForm() {
+    FormDestroy();
+}
+
+// The designed controls, created in tab order, which Qt takes as the focus chain.
+void TMainForm::CreateControls() {
+    setWindowTitle(about::ProgramTitle);
+    setWindowIcon(QIcon(about::IconResource));
+    setFont(DesignFont());
+    setFixedSize(ClientSize);
+    setBackgroundRole(QPalette::Button);
+
+    BtnCalc = NewButton(this, "BtnCalc", BtnCalcCaption, BtnCalcPlace);
+    BtnCalc->setEnabled(false);
+    Panel1 = NewPanel(this, "Panel1", Panel1Place);
+    BtnReset = NewButton(this, "BtnReset", BtnResetCaption, BtnResetPlace);
+    BtnExit = NewButton(this, "BtnExit", BtnExitCaption, BtnExitPlace);
+    ListView = NewListView(this);
+
+    Panel2 = NewPanel(this, "Panel2", Panel2Place);
+    Label2 = NewAboutLabel<QLabel>(Panel2, "Label2", about::ProgramTitle, Label2Place, TitleColour);
+    QFont titleFont = Label2->font();
+    titleFont.setBold(true);
+    Label2->setFont(titleFont);
+    Label1 = NewAboutLabel<QLabel>(Panel2, "Label1", about::Credits, Label1Place, CreditsColour);
+    Label3 =
+        NewAboutLabel<TClickLabel>(Panel2, "Label3", about::Address, Label3Place, AddressColour);
+    QFont linkFont = Label3->font();
+    linkFont.setUnderline(true);
+    Label3->setFont(linkFont);
+    Label3->setCursor(Qt::PointingHandCursor);
+
+    BtnSelect = NewButton(this, "BtnSelect", BtnSelectCaption, BtnSelectPlace);
+    CBAuto = NewCheckBox(this, "CBAuto", CBAutoCaption, CBAutoPlace);
+    CBAuto->setChecked(true);
+    Panel3 = NewPanel(this, "Panel3", Panel3Place);
+    CBLight = NewCheckBox(this, "CBLight", CBLightCaption, CBLightPlace);
+
+    connect(BtnCalc, &QPushButton::clicked, this, &TMainForm::BtnCalcClick);
+    connect(BtnReset, &QPushButton::clicked, this, &TMainForm::BtnResetClick);
+    connect(BtnExit, &QPushButton::clicked, this, &TMainForm::BtnExitClick);
+    connect(Label3, &TClickLabel::Clicked, this, &TMainForm::Label3Click);
+    connect(BtnSelect, &QPushButton::clicked, this, &TMainForm::BtnSelectClick);
+    connect(CBAuto, &QCheckBox::toggled, this, &TMainForm::CBAutoClick);
+    connect(CBLight, &QCheckBox::toggled, this, &TMainForm::CBLightClick);
+}
+
+void TMainForm::CreateTraitRow(int trait) {
+    const int rowOffset = RowPitch * trait;
+
+    auto* slider = new TTrackBar(Panel1);
+    slider->setObjectName(QStringLiteral("Slider%1").arg(trait));
+    slider->setRange(-tarvel::MaxRating, tarvel::MaxRating);
+    slider->setTickPosition(QSlider::TicksBelow);
+    slider->setTickInterval(SliderStep);
+    slider->setSingleStep(SliderStep);
+    slider->setPageStep(SliderStep);
+    slider->setGeometry(SliderLeft, SliderTop + rowOffset, SliderWidth, SliderHeight);
+    connect(slider, &TTrackBar::Changed, this, &TMainForm::TrackBar1Change);
+    // The rows take Panel1's place in the tab order, right after BtnCalc.
+    setTabOrder(trait == 0 ? static_cast<QWidget*>(BtnCalc) : Slider(trait - 1), slider);
+    RowControls[trait] = slider;
+
+    auto* leftPole =
+        new TAutoSizeLabel(QString::fromUtf8(tarvel::LeftPoleNames[trait]), Qt::AlignRight, Panel1);
+    leftPole->setObjectName(QStringLiteral("LeftPole%1").arg(trait));
+    leftPole->move(LeftPoleRight - leftPole->width(), LeftPoleTop + rowOffset);
+    RowControls[LeftPoleSlot + trait] = leftPole;
+
+    auto* rightPole =
+        new TAutoSizeLabel(QString::fromUtf8(tarvel::RightPoleNames[trait]), Qt::AlignLeft, Panel1);
+    rightPole->setObjectName(QStringLiteral("RightPole%1").arg(trait));
+    rightPole->move(RightPoleLeft, RightPoleTop + rowOffset);
+    RowControls[RightPoleSlot + trait] = rightPole;
+}
+
+TTrackBar* TMainForm::Slider(int trait) const {
+    return static_cast<TTrackBar*>(RowControls[trait]);
+}
+
+TAutoSizeLabel* TMainForm::LeftPoleLabel(int trait) const {
+    return static_cast<TAutoSizeLabel*>(RowControls[LeftPoleSlot + trait]);
+}
+
+TAutoSizeLabel* TMainForm::RightPoleLabel(int trait) const {
+    return static_cast<TAutoSizeLabel*>(RowControls[RightPoleSlot + trait]);
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (event->spontaneous()) // the window system giving back a minimised window
+        return;
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        CentreOnScreen(*this);
+    }
+    FormShow();
+}
+
+void TMainForm::FormCreate() {
+    ResultList.emplace();
+    for (int trait = 0; trait < tarvel::TraitCount; ++trait)
+        CreateTraitRow(trait);
+    BtnCalcClick();
+}
+
+// Frees in creation order while every control still stands; Qt frees the designed ones after.
+void TMainForm::FormDestroy() {
+    ResultList.reset();
+    for (int trait = 0; trait < tarvel::TraitCount; ++trait) {
+        delete RowControls[trait];
+        delete RowControls[LeftPoleSlot + trait];
+        delete RowControls[RightPoleSlot + trait];
+    }
+    RowControls.fill(nullptr);
+}
+
+// Nothing has to be prepared on showing yet; the type menu will be filled here.
+void TMainForm::FormShow() {}
+
+void TMainForm::BtnCalcClick() {
+    tarvel::RatingArray ratings{};
+    for (int trait = 0; trait < tarvel::TraitCount; ++trait)
+        ratings[trait] = Slider(trait)->value();
+    Estimator.EstimateTypes(tarvel::ComposeRatingText(ratings), *ResultList);
+
+    ListView->setUpdatesEnabled(false);
+    ListView->clear();
+    for (const tarvel::ResultEntry& entry : std::views::reverse(*ResultList)) {
+        auto* item =
+            new QTreeWidgetItem(ListView, {QString::fromUtf8(tarvel::TypeNames[entry.Type]),
+                                           QString::fromUtf8(entry.Text()) + u'%'});
+        item->setTextAlignment(PercentColumn, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    ListView->setUpdatesEnabled(true);
+
+    Panel3->SetCaption(
+        QString::fromStdString(tarvel::InfluencingBasesText(Estimator.InfluencingBases())));
+    emit Calculated();
+}
+
+void TMainForm::BtnExitClick() {
+    close();
+}
+
+void TMainForm::BtnResetClick() {
+    for (int trait = 0; trait < tarvel::TraitCount; ++trait)
+        Slider(trait)->setValue(0);
+    BtnCalcClick();
+}
+
+// Waits for the type menu.
+void TMainForm::BtnSelectClick() {}
+
+void TMainForm::CBAutoClick() {
+    BtnCalcClick();
+    BtnCalc->setEnabled(!CBAuto->isChecked());
+}
+
+void TMainForm::CBLightClick() {
+    TrackBar1Change();
+}
+
+void TMainForm::Label3Click() {
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(about::Address)));
+}
+
+// Every row is brought up to date, whichever slider moved.
+void TMainForm::TrackBar1Change() {
+    if (CBAuto->isChecked())
+        BtnCalcClick();
+    for (int trait = 0; trait < tarvel::TraitCount; ++trait) {
+        TTrackBar* slider = Slider(trait);
+        const int position = slider->value();
+        RightPoleLabel(trait)->SetBold(position > 0);
+        LeftPoleLabel(trait)->SetBold(position < 0);
+        const int highlighted = CBLight->isChecked() ? position : 0;
+        slider->SetSelection(std::min(0, highlighted), std::max(0, highlighted));
+    }
+}
