@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     std::cout << "\nSpeed-up of " << FastFamily << " over " << LiteralFamily
-              << " (median time per call):\n";
+              << " (median CPU time per call):\n";
     for (const BenchCase& benchCase : Cases) {
         reporter.PrintSpeedup(std::cout, benchCase.name, FastFamily + benchCase.name,
                               LiteralFamily + benchCase.name, benchCase.targetSpeedup);

@@ -10,7 +10,7 @@ namespace tarvel::bench {
 void SpeedupReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
         const double seconds =
-            run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+            run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
         // With --benchmark_report_aggregates_only only the aggregates come here; the median one
         // then stands for the repetitions.
         if (run.run_type == Run::RT_Iteration) {

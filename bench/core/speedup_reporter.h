@@ -1,6 +1,6 @@
 #pragma once
-// A console reporter that also remembers each benchmark's time per iteration, so that after the run
-// it can print how much faster one family of benchmarks is than its twin on the same case.
+// A console reporter that also remembers each benchmark's CPU time per iteration, so that after the
+// run it can print how much faster one family of benchmarks is than its twin on the same case.
 
 #include <benchmark/benchmark.h>
 
@@ -18,11 +18,11 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override;
 
-    // The median seconds per iteration of the benchmark registered as `name`, or 0 when it did not
-    // run (filtered out).
+    // The median CPU seconds per iteration of the benchmark registered as `name`, or 0 when it did
+    // not run (filtered out).
     double MedianSeconds(const std::string& name) const;
 
-    // One line per case: "<case>: <slow> us / <fast> us = <ratio>x (target <target>x)".
+    // One line per case: "<case> <slow> us / <fast> us = <ratio>x (target <target>x)".
     void PrintSpeedup(std::ostream& out, std::string_view caseName, const std::string& fastName,
                       const std::string& slowName, double target) const;
 
