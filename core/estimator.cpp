@@ -16,26 +16,71 @@
 namespace tarvel {
 namespace {
 
-using TraitMask = std::uint16_t;
 using TypeVector = std::array<double, TypeCount>;
 // Factors[t][y]: what a rating of trait t contributes to type y's product.
 using Factors = std::array<TypeVector, TraitCount>;
 
-std::array<TraitMask, BasisCount> MakeBasisMasks() {
-    std::array<TraitMask, BasisCount> masks{};
+// A set of BasisTable rows, bit r standing for row r.
+constexpr int RowWords = (BasisCount + 63) / 64;
+using RowSet = std::array<std::uint64_t, RowWords>;
+
+std::array<RowSet, TraitCount> MakeRowsWithTrait() {
+    std::array<RowSet, TraitCount> rows{};
     for (int row = 0; row < BasisCount; ++row) {
         for (const std::int32_t trait : BasisTable[row]) {
-            masks[row] |= static_cast<TraitMask>(1u << trait);
+            rows[trait][row / 64] |= std::uint64_t{1} << (row % 64);
         }
     }
-    return masks;
+    return rows;
 }
 
-const std::array<TraitMask, BasisCount> BasisMasks = MakeBasisMasks();
+const std::array<RowSet, TraitCount> RowsWithTrait = MakeRowsWithTrait();
 
-int RatedTraitsOf(int row, TraitMask rated) {
-    return std::popcount<unsigned>(BasisMasks[row] & rated);
-}
+// The number of rated traits of every row at once, as bit planes of a counter from 0 to 4: adding a
+// trait's row set is a few word operations where counting row by row would be 840 loops.
+struct RatedCounts {
+    RowSet ones{};
+    RowSet twos{};
+    RowSet fours{};
+
+    explicit RatedCounts(const RatingArray& ratings) {
+        for (int trait = 0; trait < TraitCount; ++trait) {
+            if (ratings[trait] == 0) {
+                continue;
+            }
+            for (int word = 0; word < RowWords; ++word) {
+                const std::uint64_t added = RowsWithTrait[trait][word];
+                const std::uint64_t carry = ones[word] & added;
+                ones[word] ^= added;
+                fours[word] |= twos[word] & carry;
+                twos[word] ^= carry;
+            }
+        }
+    }
+
+    // The largest number of rated traits that any row holds.
+    int Most() const {
+        std::uint64_t four = 0, three = 0, two = 0, one = 0;
+        for (int word = 0; word < RowWords; ++word) {
+            four |= fours[word];
+            three |= twos[word] & ones[word];
+            two |= twos[word];
+            one |= ones[word];
+        }
+        return four ? 4 : three ? 3 : two ? 2 : one ? 1 : 0;
+    }
+
+    // The rows that hold exactly `count` rated traits, for a count of at least 1.
+    RowSet RowsHolding(int count) const {
+        RowSet rows;
+        for (int word = 0; word < RowWords; ++word) {
+            rows[word] = (count & 4 ? fours[word] : ~fours[word]) &
+                         (count & 2 ? twos[word] : ~twos[word]) &
+                         (count & 1 ? ones[word] : ~ones[word]);
+        }
+        return rows;
+    }
+};
 
 // The product of each type's factors over one basis, added to its score. The factors are taken in
 // row order and the products summed in row order, so every score is the same double as multiplying
@@ -114,19 +159,9 @@ void TypeEstimator::ParseRatings(std::string_view ratingText) {
 }
 
 void TypeEstimator::ScoreTypes() {
-    TraitMask rated = 0;
-    for (int trait = 0; trait < TraitCount; ++trait) {
-        if (ratings_[trait] != 0) {
-            rated |= static_cast<TraitMask>(1u << trait);
-        }
-    }
-
     // Only the bases that carry the most rated traits take part.
-    int target = 0;
-    for (int row = 0; row < BasisCount && target < BasisSize; ++row) {
-        target = std::max(target, RatedTraitsOf(row, rated));
-    }
-
+    const RatedCounts counts(ratings_);
+    const int target = counts.Most();
     if (target == 0) {
         influencingBases_ = BasisCount;
         typeScores_.fill(static_cast<double>(BasisCount));
@@ -146,16 +181,18 @@ void TypeEstimator::ScoreTypes() {
         }
     }
 
+    // The rated traits of each taking part row, in row order.
     std::array<std::uint8_t, BasisCount * BasisSize> ratedTraits;
     std::uint8_t* next = ratedTraits.data();
-    for (int row = 0; row < BasisCount; ++row) {
-        if (RatedTraitsOf(row, rated) != target) {
-            continue;
-        }
-        ++influencingBases_;
-        for (const std::int32_t trait : BasisTable[row]) {
-            if (ratings_[trait] != 0) {
-                *next++ = static_cast<std::uint8_t>(trait);
+    const RowSet rows = counts.RowsHolding(target);
+    for (int word = 0; word < RowWords; ++word) {
+        for (std::uint64_t bits = rows[word]; bits != 0; bits &= bits - 1) {
+            const int row = word * 64 + std::countr_zero(bits);
+            ++influencingBases_;
+            for (const std::int32_t trait : BasisTable[row]) {
+                if (ratings_[trait] != 0) {
+                    *next++ = static_cast<std::uint8_t>(trait);
+                }
             }
         }
     }
