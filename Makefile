@@ -34,6 +34,12 @@ test-fuzz: deps
 bench: build
 	build/release/bin/tarvel-bench
 
+install: build
+	cmake --install build/release --prefix $(PREFIX)
+
+package: build
+	cmake --build --preset release --target package
+
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
