@@ -2,6 +2,7 @@
 
 #include "AboutInfo.h"
 #include "AutoSizeLabel.h"
+#include "CachedTextDelegate.h"
 #include "CentreOnScreen.h"
 #include "ClickLabel.h"
 #include "DesignFont.h"
@@ -66,6 +67,7 @@ QTreeWidget* NewListView(QWidget* parent) {
     view->setRootIsDecorated(false);
     view->setItemsExpandable(false);
     view->setUniformRowHeights(true);
+    view->setItemDelegate(new TCachedTextDelegate(view));
     QHeaderView* header = view->header();
     header->setSectionsClickable(false);
     header->setSectionsMovable(false);
@@ -209,7 +211,8 @@ void TMainForm::BtnCalcClick() {
         ratings[trait] = Slider(trait)->value();
     Estimator.EstimateTypes(tarvel::ComposeRatingText(ratings), *ResultList);
 
-    ListView->setUpdatesEnabled(false);
+    // The rows live in the viewport: bracketing it alone spares the header and frame a repaint.
+    ListView->viewport()->setUpdatesEnabled(false);
     ListView->clear();
     for (const tarvel::ResultEntry& entry : std::views::reverse(*ResultList)) {
         auto* item =
@@ -217,7 +220,7 @@ void TMainForm::BtnCalcClick() {
                                            QString::fromUtf8(entry.Text()) + u'%'});
         item->setTextAlignment(PercentColumn, Qt::AlignRight | Qt::AlignVCenter);
     }
-    ListView->setUpdatesEnabled(true);
+    ListView->viewport()->setUpdatesEnabled(true);
 
     Panel3->SetCaption(
         QString::fromStdString(tarvel::InfluencingBasesText(Estimator.InfluencingBases())));

@@ -1,0 +1,111 @@
+// tarvel-ui-bench: how long the main window takes to answer one slider step (up to the refreshed
+// list, counter and rows on screen) and to open, against a bare window of the same size that is
+// opened the same way. Runs on the offscreen platform unless another one is asked for.
+
+#include "TrackBar.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr QSize BareSize{716, 439};
+constexpr int MaxPaintRounds = 1000;
+
+class PaintWatcher : public QObject {
+public:
+    bool painted = false;
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+// Shows the window and lets the event loop run until its first frame is painted.
+bool ShowAndPaint(QWidget& window) {
+    PaintWatcher watcher;
+    window.installEventFilter(&watcher);
+    window.show();
+    for (int round = 0; !watcher.painted && round < MaxPaintRounds; ++round)
+        QCoreApplication::processEvents();
+    window.removeEventFilter(&watcher);
+    return watcher.painted;
+}
+
+template <typename MakeWindow> void Startup(benchmark::State& state, MakeWindow makeWindow) {
+    for (auto _ : state) {
+        std::unique_ptr<QWidget> window = makeWindow();
+        if (!ShowAndPaint(*window)) {
+            state.SkipWithError("the window was never painted");
+            return;
+        }
+        state.PauseTiming();
+        window.reset();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void MainFormStartup(benchmark::State& state) {
+    Startup(state, [] { return std::make_unique<TMainForm>(); });
+}
+
+void BareFormStartup(benchmark::State& state) {
+    Startup(state, [] {
+        auto window = std::make_unique<QWidget>();
+        window->setFixedSize(BareSize);
+        return window;
+    });
+}
+
+// A key click on the focused slider, stepping to +1 and back: each click is one step and one
+// closing change, so two calculations, then the repaint of everything they touched.
+void MainFormSliderChange(benchmark::State& state) {
+    TMainForm form;
+    if (!ShowAndPaint(form)) {
+        state.SkipWithError("the window was never painted");
+        return;
+    }
+    auto* slider = form.findChild<TTrackBar*>(QStringLiteral("Slider7"));
+    slider->setFocus();
+    std::int64_t calculations = 0;
+    QObject::connect(&form, &TMainForm::Calculated, [&calculations] { ++calculations; });
+
+    bool forward = true;
+    for (auto _ : state) {
+        QTest::keyClick(slider, forward ? Qt::Key_Right : Qt::Key_Left);
+        QCoreApplication::processEvents();
+        forward = !forward;
+    }
+    if (calculations != 2 * state.iterations())
+        state.SkipWithError("a key click did not run two calculations");
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+
+    benchmark::RegisterBenchmark("MainForm/slider_change", MainFormSliderChange)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("MainForm/startup", MainFormStartup)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BareForm/startup", BareFormStartup)
+        ->Unit(benchmark::kMicrosecond);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
