@@ -95,7 +95,6 @@ void TMainForm::CreateControls() {
     setWindowIcon(QIcon(about::IconResource));
     setFont(DesignFont());
     setFixedSize(ClientSize);
-    setBackgroundRole(QPalette::Button);
 
     BtnCalc = NewButton(this, "BtnCalc", BtnCalcCaption, BtnCalcPlace);
     BtnCalc->setEnabled(false);

@@ -41,6 +41,17 @@ QStringList Rows(std::initializer_list<int> types, const char* percent) {
     return rows;
 }
 
+// The darkest pixel of a widget as drawn: for a label, the colour of its text.
+QColor InkOf(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    QColor darkest = Qt::white;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < darkest.lightness())
+                darkest = image.pixelColor(x, y);
+    return darkest;
+}
+
 QString Counter(int bases) {
     return QStringLiteral("Число влияющих базисов: %1 из 840").arg(bases);
 }
@@ -392,6 +403,25 @@ private slots:
         setSliders(ratings);
         QTEST(shownRows(), "rows");
         QCOMPARE(counterText(), Counter(bases));
+    }
+
+    void aboutPanelLabelsInTheirColours_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("underlined");
+        QTest::newRow("the title, black and bold") << "Label2" << QColor(0, 0, 0) << true << false;
+        QTest::newRow("the credits, grey") << "Label1" << QColor(128, 128, 128) << false << false;
+        QTest::newRow("the link, blue and underlined")
+            << "Label3" << QColor(0, 0, 255) << false << true;
+    }
+    void aboutPanelLabelsInTheirColours() {
+        QFETCH(QString, label);
+        QLabel* shown = nullptr;
+        find(shown, label);
+        QTEST(InkOf(shown), "colour");
+        QTEST(shown->font().bold(), "bold");
+        QTEST(shown->font().underline(), "underlined");
     }
 
     void linkOpensTheAddressItShows() {
