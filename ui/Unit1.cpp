@@ -190,7 +190,8 @@ void TMainForm::FormCreate() {
     BtnCalcClick();
 }
 
-// Frees in creation order while every control still stands; Qt frees the designed ones after.
+// Runs while every control still stands. Qt would free the rows with Panel1 in stacking order,
+// which raising a control changes; freeing them here keeps creation order.
 void TMainForm::FormDestroy() {
     ResultList.reset();
     for (int trait = 0; trait < tarvel::TraitCount; ++trait) {

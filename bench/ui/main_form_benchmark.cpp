@@ -6,6 +6,7 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -15,7 +16,7 @@
 namespace {
 
 constexpr QSize BareSize{716, 439};
-constexpr int MaxPaintRounds = 1000;
+constexpr int PaintTimeoutMs = 5000;
 
 class PaintWatcher : public QObject {
 public:
@@ -33,7 +34,8 @@ bool ShowAndPaint(QWidget& window) {
     PaintWatcher watcher;
     window.installEventFilter(&watcher);
     window.show();
-    for (int round = 0; !watcher.painted && round < MaxPaintRounds; ++round)
+    const QDeadlineTimer deadline(PaintTimeoutMs);
+    while (!watcher.painted && !deadline.hasExpired())
         QCoreApplication::processEvents();
     window.removeEventFilter(&watcher);
     return watcher.painted;

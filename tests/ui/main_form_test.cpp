@@ -432,6 +432,22 @@ private slots:
         QCOMPARE(browser.opened, QList<QUrl>{QUrl(label3->text())});
     }
 
+    void destructionFreesTheRowsInCreationOrder() {
+        QStringList freed;
+        QStringList created;
+        for (int trait = 0; trait < TraitCount; ++trait)
+            for (QWidget* control :
+                 {static_cast<QWidget*>(sliders[trait]), static_cast<QWidget*>(leftPoles[trait]),
+                  static_cast<QWidget*>(rightPoles[trait])}) {
+                created.append(control->objectName());
+                connect(control, &QObject::destroyed, this,
+                        [&freed, name = control->objectName()] { freed.append(name); });
+            }
+        calculations.reset();
+        form.reset();
+        QCOMPARE(freed, created);
+    }
+
     void exitButtonClosesTheWindow() {
         click(btnExit);
         QVERIFY(!form->isVisible());
