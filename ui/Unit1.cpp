@@ -22,7 +22,7 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <ranges>
+#include <cstddef>
 
 using namespace MainFormDesign;
 
@@ -55,7 +55,7 @@ Label* NewAboutLabel(QWidget* parent, const char* name, const char* text, const 
     Label* label = Placed(new Label(text, parent), name, place);
     label->setAlignment(Qt::AlignCenter);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(label->foregroundRole(), colour);
     label->setPalette(palette);
     return label;
 }
@@ -214,7 +214,8 @@ void TMainForm::BtnCalcClick() {
     // The rows live in the viewport: bracketing it alone spares the header and frame a repaint.
     ListView->viewport()->setUpdatesEnabled(false);
     ListView->clear();
-    for (const tarvel::ResultEntry& entry : std::views::reverse(*ResultList)) {
+    for (std::size_t index = ResultList->size(); index-- > 0;) {
+        const tarvel::ResultEntry& entry = (*ResultList)[index];
         auto* item =
             new QTreeWidgetItem(ListView, {QString::fromUtf8(tarvel::TypeNames[entry.Type]),
                                            QString::fromUtf8(entry.Text()) + u'%'});
