@@ -33,6 +33,7 @@ test-fuzz: deps
 
 bench: build
 	build/release/bin/tarvel-bench
+	build/release/bin/tarvel-ui-bench
 
 install: build
 	cmake --install build/release --prefix $(PREFIX)
