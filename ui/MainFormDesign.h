@@ -1,7 +1,7 @@
 #pragma once
 // The main window as designed: its client size, the place of every control in client pixels
-// (left, top, width, height), the captions, the colours of the about panel and the geometry of
-// the trait rows on Panel1.
+// (left, top, width, height), the captions, the colours of the about panel, the groups of the type
+// menu and the geometry of the trait rows on Panel1.
 
 #include <QColor>
 #include <QRect>
@@ -38,6 +38,11 @@ inline constexpr char CBLightCaption[] = "Подсвечивать степен�
 inline constexpr QColor TitleColour{0, 0, 0};
 inline constexpr QColor CreditsColour{128, 128, 128};
 inline constexpr QColor AddressColour{0, 0, 255};
+
+// PopupMenu1: "Комбинации ...", a separator, then the types in groups of four, with a separator
+// between groups.
+inline constexpr char N1Caption[] = "Комбинации ...";
+inline constexpr int TypeMenuGroupSize = 4;
 
 // ListView: the type's name takes what the percentage leaves of the width.
 inline constexpr int TypeColumn = 0;

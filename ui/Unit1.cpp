@@ -5,17 +5,21 @@
 #include "CachedTextDelegate.h"
 #include "CentreOnScreen.h"
 #include "ClickLabel.h"
+#include "Comb.h"
 #include "DesignFont.h"
 #include "MainFormDesign.h"
 #include "Panel.h"
+#include "Placed.h"
 #include "TrackBar.h"
 #include "rating_text.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTreeWidget>
@@ -23,21 +27,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 using namespace MainFormDesign;
 
 namespace {
-
-template <typename Control>
-Control* Placed(Control* control, const char* name, const QRect& place) {
-    control->setObjectName(name);
-    control->setGeometry(place);
-    return control;
-}
-
-QPushButton* NewButton(QWidget* parent, const char* name, const char* caption, const QRect& place) {
-    return Placed(new QPushButton(caption, parent), name, place);
-}
 
 QCheckBox* NewCheckBox(QWidget* parent, const char* name, const char* caption, const QRect& place) {
     return Placed(new QCheckBox(caption, parent), name, place);
@@ -76,6 +70,24 @@ QTreeWidget* NewListView(QWidget* parent) {
     header->setSectionResizeMode(PercentColumn, QHeaderView::Fixed);
     header->resizeSection(PercentColumn, PercentColumnWidth);
     return view;
+}
+
+// The rating of full confidence in a pole: the left one (0) is -4, the right one +4.
+int PoleExtreme(int pole) {
+    return pole != 0 ? tarvel::MaxRating : -tarvel::MaxRating;
+}
+
+// The pole that all the given types have on the trait; none when they differ or none is given.
+std::optional<int> CommonPole(int trait, const QList<int>& types) {
+    std::optional<int> common;
+    for (int type : types) {
+        const int pole = tarvel::TraitMatrix[trait][type];
+        if (!common)
+            common = pole;
+        else if (pole != *common)
+            return std::nullopt;
+    }
+    return common;
 }
 
 } // namespace
@@ -129,6 +141,19 @@ void TMainForm::CreateControls() {
     connect(BtnSelect, &QPushButton::clicked, this, &TMainForm::BtnSelectClick);
     connect(CBAuto, &QCheckBox::toggled, this, &TMainForm::CBAutoClick);
     connect(CBLight, &QCheckBox::toggled, this, &TMainForm::CBLightClick);
+    CreatePopupMenu();
+}
+
+// The designed part of the type menu; FormShow appends the types.
+void TMainForm::CreatePopupMenu() {
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName("PopupMenu1");
+    N1 = PopupMenu1->addAction(N1Caption);
+    N1->setObjectName("N1");
+    PopupMenu1->setDefaultAction(N1);
+    connect(N1, &QAction::triggered, this, &TMainForm::N1Click);
+    N2 = PopupMenu1->addSeparator();
+    N2->setObjectName("N2");
 }
 
 void TMainForm::CreateTraitRow(int trait) {
@@ -202,8 +227,25 @@ void TMainForm::FormDestroy() {
     RowControls.fill(nullptr);
 }
 
-// Nothing has to be prepared on showing yet; the type menu will be filled here.
-void TMainForm::FormShow() {}
+// Fills the type menu and the dialog's list at the first showing only: a second filling would list
+// every type twice and lose the check marks.
+void TMainForm::FormShow() {
+    if (typesFilled_)
+        return;
+    typesFilled_ = true;
+    Q_ASSERT(CombForm);
+    CombForm->ClearTypes();
+    for (int type = 0; type < tarvel::TypeCount; ++type) {
+        const QString name = QString::fromUtf8(tarvel::TypeNames[type]);
+        QAction* item = PopupMenu1->addAction(name);
+        item->setData(type);
+        connect(item, &QAction::triggered, this, [this, item] { Type1Click(*item); });
+        const int typesSoFar = type + 1;
+        if (typesSoFar % TypeMenuGroupSize == 0 && typesSoFar < tarvel::TypeCount)
+            PopupMenu1->addSeparator();
+        CombForm->AppendType(name);
+    }
+}
 
 void TMainForm::BtnCalcClick() {
     tarvel::RatingArray ratings{};
@@ -238,8 +280,9 @@ void TMainForm::BtnResetClick() {
     BtnCalcClick();
 }
 
-// Waits for the type menu.
-void TMainForm::BtnSelectClick() {}
+void TMainForm::BtnSelectClick() {
+    PopupMenu1->popup(BtnSelect->mapToGlobal(QPoint(0, BtnSelect->height())));
+}
 
 void TMainForm::CBAutoClick() {
     BtnCalcClick();
@@ -254,6 +297,18 @@ void TMainForm::Label3Click() {
     QDesktopServices::openUrl(QUrl(QString::fromUtf8(about::Address)));
 }
 
+// On OK every trait goes to the pole all ticked types share, at full strength, or to 0 where they
+// differ. The calculations come from the sliders that move, one each; the preset runs none itself.
+void TMainForm::N1Click() {
+    if (CombForm->exec() != QDialog::Accepted)
+        return;
+    const QList<int> ticked = CombForm->CheckedTypes();
+    for (int trait = 0; trait < tarvel::TraitCount; ++trait) {
+        const std::optional<int> pole = CommonPole(trait, ticked);
+        Slider(trait)->setValue(pole ? PoleExtreme(*pole) : 0);
+    }
+}
+
 // Every row is brought up to date, whichever slider moved.
 void TMainForm::TrackBar1Change() {
     if (CBAuto->isChecked())
@@ -266,4 +321,11 @@ void TMainForm::TrackBar1Change() {
         const int highlighted = CBLight->isChecked() ? position : 0;
         slider->SetSelection(std::min(0, highlighted), std::max(0, highlighted));
     }
+}
+
+// The sliders go to the type's poles in trait order, each moved one raising its change.
+void TMainForm::Type1Click(const QAction& item) {
+    const int type = item.data().toInt();
+    for (int trait = 0; trait < tarvel::TraitCount; ++trait)
+        Slider(trait)->setValue(PoleExtreme(tarvel::TraitMatrix[trait][type]));
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The main window: fifteen trait rows on the left; the about panel, the result list, the basis
 // counter and the commands on the right. Its handlers carry one slider change through the
-// estimator to the list, the counter and the rows.
+// estimator to the list, the counter and the rows; the type menu of "Выбор" and the combination
+// dialog preset the sliders.
 
 #include "estimator.h"
 #include "result_list.h"
@@ -12,12 +13,15 @@
 #include <array>
 #include <optional>
 
+class QAction;
 class QCheckBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QTreeWidget;
 class TAutoSizeLabel;
 class TClickLabel;
+class TCombForm;
 class TPanel;
 class TTrackBar;
 
@@ -34,6 +38,10 @@ public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
+    // The combination dialog, which the program creates after this window and destroys before it.
+    // It has to be handed over before the window is first shown, when its list of types is filled.
+    void SetCombForm(TCombForm* combForm) { CombForm = combForm; }
+
 signals:
     // Raised at the end of every run of the calculation action.
     void Calculated();
@@ -43,6 +51,7 @@ protected:
 
 private:
     void CreateControls();
+    void CreatePopupMenu();
     void CreateTraitRow(int trait);
     TTrackBar* Slider(int trait) const;
     TAutoSizeLabel* LeftPoleLabel(int trait) const;
@@ -58,7 +67,9 @@ private:
     void CBAutoClick();
     void CBLightClick();
     void Label3Click();
+    void N1Click();
     void TrackBar1Change();
+    void Type1Click(const QAction& item);
 
     QPushButton* BtnCalc = nullptr;
     TPanel* Panel1 = nullptr;
@@ -73,9 +84,14 @@ private:
     QCheckBox* CBAuto = nullptr;
     TPanel* Panel3 = nullptr;
     QCheckBox* CBLight = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* N2 = nullptr;
+    TCombForm* CombForm = nullptr;
 
     std::array<QWidget*, RowControlCount> RowControls{};
     std::optional<tarvel::ResultList> ResultList;
     tarvel::TypeEstimator Estimator;
     bool shownBefore_ = false;
+    bool typesFilled_ = false;
 };

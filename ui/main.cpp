@@ -1,6 +1,8 @@
-// Tarvel's start-up: the application, its title and icon, the main window, the message loop.
+// Tarvel's start-up: the application, its title and icon, the main window, the combination dialog
+// it needs from its first showing on, the message loop.
 
 #include "AboutInfo.h"
+#include "Comb.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -11,7 +13,11 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(about::ProgramTitle);
     QApplication::setWindowIcon(QIcon(about::IconResource));
 
+    // Declared in this order, the dialog is destroyed first on the way out, then the main window.
+    // Its parent keeps it above the main window and off the task bar.
     TMainForm mainForm;
+    TCombForm combForm(&mainForm);
+    mainForm.SetCombForm(&combForm);
     mainForm.show();
     return QApplication::exec();
 }

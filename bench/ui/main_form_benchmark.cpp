@@ -2,6 +2,7 @@
 // list, counter and rows on screen) and to open, against a bare window of the same size that is
 // opened the same way. Runs on the offscreen platform unless another one is asked for.
 
+#include "Comb.h"
 #include "TrackBar.h"
 #include "Unit1.h"
 
@@ -56,7 +57,11 @@ template <typename MakeWindow> void Startup(benchmark::State& state, MakeWindow 
 }
 
 void MainFormStartup(benchmark::State& state) {
-    Startup(state, [] { return std::make_unique<TMainForm>(); });
+    Startup(state, [] {
+        auto form = std::make_unique<TMainForm>();
+        form->SetCombForm(new TCombForm(form.get())); // freed with the window
+        return form;
+    });
 }
 
 void BareFormStartup(benchmark::State& state) {
@@ -71,6 +76,8 @@ void BareFormStartup(benchmark::State& state) {
 // closing change, so two calculations, then the repaint of everything they touched.
 void MainFormSliderChange(benchmark::State& state) {
     TMainForm form;
+    TCombForm combForm(&form);
+    form.SetCombForm(&combForm);
     if (!ShowAndPaint(form)) {
         state.SkipWithError("the window was never painted");
         return;

@@ -1,6 +1,7 @@
 // The main window as a user meets it: the view at start-up, the trait rows, automatic and manual
 // calculation, reset, the link of the about panel and the exit.
 
+#include "Comb.h"
 #include "Panel.h"
 #include "TrackBar.h"
 #include "Unit1.h"
@@ -140,6 +141,7 @@ private:
 private slots:
     void init() {
         form = std::make_unique<TMainForm>();
+        form->SetCombForm(new TCombForm(form.get())); // freed with the window
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         calculations = std::make_unique<QSignalSpy>(form.get(), &TMainForm::Calculated);

@@ -1,0 +1,568 @@
+// The presets as a user meets them: the type menu of "Выбор" with its one-type presets, and the
+// combination dialog with its check marks, buttons and keys.
+
+#include "Comb.h"
+#include "TrackBar.h"
+#include "Unit1.h"
+#include "typology_tables.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStyleOptionViewItem>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QWindow>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using tarvel::TraitCount;
+using tarvel::TypeCount;
+using Ratings = std::array<int, TraitCount>;
+
+const QString Combinations = QStringLiteral("Комбинации ...");
+const QString Separator = QStringLiteral("-");
+
+constexpr Ratings AllLeft{-4, -4, -4, -4, -4, -4, -4, -4, -4, -4, -4, -4, -4, -4, -4};
+constexpr Ratings AllZero{};
+// "Драйзер, ISFJ": the right poles of traits 0 to 3 and 10 to 13, the left ones elsewhere.
+constexpr Ratings Type9Preset{4, 4, 4, 4, -4, -4, -4, -4, -4, -4, 4, 4, 4, 4, -4};
+// Types 0 and 1 share the left poles of traits 3, 4, 5, 7, 11, 12 and 13 and differ elsewhere.
+constexpr Ratings Types0And1{0, 0, 0, -4, -4, -4, 0, -4, 0, 0, 0, -4, -4, -4, 0};
+
+QString TypeName(int type) {
+    return QString::fromUtf8(tarvel::TypeNames[type]);
+}
+
+int MovedFromZero(const Ratings& ratings) {
+    return int(std::ranges::count_if(ratings, [](int rating) { return rating != 0; }));
+}
+
+enum class Closing { CancelButton, CloseBox };
+enum class Choosing { LeftClick, RightClick, Keys };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Ratings)
+Q_DECLARE_METATYPE(Closing)
+Q_DECLARE_METATYPE(Choosing)
+
+class PresetsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<TCombForm> combForm;
+    std::unique_ptr<QSignalSpy> calculations;
+    std::array<TTrackBar*, TraitCount> sliders{};
+    QPushButton* btnSelect = nullptr;
+    QPushButton* btnCalc = nullptr;
+    QCheckBox* cbAuto = nullptr;
+    QTreeWidget* listView = nullptr;
+    QMenu* menu = nullptr;
+    QTreeWidget* combList = nullptr;
+    QPushButton* btnOK = nullptr;
+    QPushButton* btnCancel = nullptr;
+    QPushButton* btnReset = nullptr;
+
+    template <typename Control> static void find(QObject* owner, Control*& control, QString name) {
+        control = owner->findChild<Control*>(name);
+        QVERIFY2(control, qPrintable(name));
+    }
+
+    static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+    Ratings sliderPositions() const {
+        Ratings positions{};
+        for (int trait = 0; trait < TraitCount; ++trait)
+            positions[trait] = sliders[trait]->value();
+        return positions;
+    }
+
+    // Sets the sliders from code, without counting the calculations.
+    void setSliders(const Ratings& ratings) {
+        for (int trait = 0; trait < TraitCount; ++trait)
+            sliders[trait]->setValue(ratings[trait]);
+        calculations->clear();
+    }
+
+    QStringList shownRows() const {
+        QStringList rows;
+        for (int row = 0; row < listView->topLevelItemCount(); ++row)
+            rows.append(listView->topLevelItem(row)->text(0) + QStringLiteral(": ") +
+                        listView->topLevelItem(row)->text(1));
+        return rows;
+    }
+
+    // The menu as a user reads it, a separator as "-".
+    QStringList menuCaptions() const {
+        QStringList captions;
+        for (const QAction* item : menu->actions())
+            captions.append(item->isSeparator() ? Separator : item->text());
+        return captions;
+    }
+
+    QAction* menuItem(const QString& caption) const {
+        for (QAction* item : menu->actions())
+            if (!item->isSeparator() && item->text() == caption)
+                return item;
+        return nullptr;
+    }
+
+    void openMenu() {
+        click(btnSelect);
+        QVERIFY(menu->isVisible());
+    }
+
+    void chooseFromMenu(const QString& caption, Qt::MouseButton button = Qt::LeftButton) {
+        openMenu();
+        QAction* item = menuItem(caption);
+        QVERIFY2(item, qPrintable(caption));
+        QTest::mouseClick(menu, button, {}, menu->actionGeometry(item).center());
+    }
+
+    // The one way into the dialog: "Комбинации ..." from the menu, whose handler runs the dialog
+    // modally. drive runs inside that modal loop and has to close the dialog; one that a failed
+    // check left open is closed here, so that the test ends instead of waiting.
+    void inCombinationDialog(const std::function<void()>& drive) {
+        bool driven = false;
+        QTimer driver; // stopped with this call, should the dialog never open
+        driver.setSingleShot(true);
+        connect(&driver, &QTimer::timeout, combForm.get(), [&] {
+            driven = true;
+            driveOpenDialog(drive);
+            if (combForm->isVisible()) {
+                combForm->reject();
+                QFAIL("the dialog was left open");
+            }
+        });
+        driver.start(0);
+        chooseFromMenu(Combinations);
+        QVERIFY2(driven, "the dialog did not open");
+    }
+
+    void driveOpenDialog(const std::function<void()>& drive) {
+        QVERIFY(combForm->isVisible());
+        // The window system activates the new window, which gives the dialog its first focus.
+        QTRY_VERIFY(combForm->isActiveWindow());
+        drive();
+    }
+
+    QTreeWidgetItem* listItem(int type) const { return combList->topLevelItem(type); }
+
+    // Clicks the item's check box, where a click toggles the mark.
+    void tick(int type) {
+        QStyleOptionViewItem option;
+        option.initFrom(combList);
+        option.rect = combList->visualItemRect(listItem(type));
+        option.features =
+            QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+        option.text = listItem(type)->text(0);
+        const QRect box = combList->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator,
+                                                            &option, combList);
+        QTest::mouseClick(combList->viewport(), Qt::LeftButton, {}, box.center());
+    }
+
+    void tick(const QList<int>& types) {
+        for (int type : types)
+            tick(type);
+    }
+
+    QList<int> checkedTypes() const {
+        QList<int> checked;
+        for (int type = 0; type < combList->topLevelItemCount(); ++type)
+            if (listItem(type)->checkState(0) == Qt::Checked)
+                checked.append(type);
+        return checked;
+    }
+
+    // Tabs on from the control that has the focus until the named one has it, then presses key.
+    void pressOn(const QString& control, Qt::Key key) {
+        for (int tab = 0; tab < 4 && combForm->focusWidget()->objectName() != control; ++tab)
+            QTest::keyClick(combForm->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(combForm->focusWidget()->objectName(), control);
+        QTest::keyClick(combForm->focusWidget(), key);
+    }
+
+    void close(Closing way) {
+        if (way == Closing::CancelButton)
+            click(btnCancel);
+        else
+            combForm->close();
+    }
+
+    static void closingWays() {
+        QTest::addColumn<Closing>("way");
+        QTest::newRow("Отмена") << Closing::CancelButton;
+        QTest::newRow("the close box") << Closing::CloseBox;
+    }
+
+    void showAgain() {
+        form->hide();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+private slots:
+    void init() {
+        form = std::make_unique<TMainForm>();
+        combForm = std::make_unique<TCombForm>(form.get());
+        form->SetCombForm(combForm.get());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        calculations = std::make_unique<QSignalSpy>(form.get(), &TMainForm::Calculated);
+        for (int trait = 0; trait < TraitCount; ++trait)
+            find(form.get(), sliders[trait], QStringLiteral("Slider%1").arg(trait));
+        find(form.get(), btnSelect, "BtnSelect");
+        find(form.get(), btnCalc, "BtnCalc");
+        find(form.get(), cbAuto, "CBAuto");
+        find(form.get(), listView, "ListView");
+        find(form.get(), menu, "PopupMenu1");
+        find(combForm.get(), combList, "CombList");
+        find(combForm.get(), btnOK, "BtnOK");
+        find(combForm.get(), btnCancel, "BtnCancel");
+        find(combForm.get(), btnReset, "BtnReset");
+    }
+
+    // The program's order on the way out: the dialog first, then the main window.
+    void cleanup() {
+        calculations.reset();
+        combForm.reset();
+        form.reset();
+    }
+
+    void menuReadsCombinationsThenTypesInGroupsOfFour_data() {
+        QTest::addColumn<int>("showingsAgain");
+        QTest::newRow("at the first showing") << 0;
+        QTest::newRow("after the window is hidden and shown again") << 1;
+    }
+    void menuReadsCombinationsThenTypesInGroupsOfFour() {
+        QFETCH(int, showingsAgain);
+        for (int showing = 0; showing < showingsAgain; ++showing)
+            showAgain();
+        QStringList expected{Combinations, Separator};
+        for (int type = 0; type < TypeCount; ++type) {
+            expected.append(TypeName(type));
+            if (type == 3 || type == 7 || type == 11)
+                expected.append(Separator);
+        }
+        QCOMPARE(menuCaptions(), expected);
+        QCOMPARE(menu->defaultAction(), menuItem(Combinations));
+    }
+
+    void menuPopsUpBelowTheSelectButton() {
+        // Room below the button for the whole menu, so the menu needs no shifting to fit.
+        const QRect screen = form->screen()->availableGeometry();
+        const int buttonBottom = btnSelect->mapToGlobal(QPoint(0, btnSelect->height())).y();
+        form->move(form->x(), form->y() - (buttonBottom - screen.top()));
+        const QPoint corner = btnSelect->mapToGlobal(QPoint(0, btnSelect->height()));
+        openMenu();
+        QCOMPARE(menu->pos(), corner);
+        menu->close();
+    }
+
+    void choosingATypeSetsEverySliderToItsPole_data() {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<Ratings>("ratings");
+        QTest::newRow("type 0: every trait to the left") << 0 << AllLeft;
+        QTest::newRow("type 9: traits 0 to 3 and 10 to 13 to the right") << 9 << Type9Preset;
+    }
+    void choosingATypeSetsEverySliderToItsPole() {
+        QFETCH(int, type);
+        chooseFromMenu(TypeName(type));
+        QTEST(sliderPositions(), "ratings");
+        QCOMPARE(shownRows(), QStringList{TypeName(type) + QStringLiteral(": 100%")});
+    }
+
+    void typeItemsAnswerBothMouseButtonsAndTheKeyboard_data() {
+        QTest::addColumn<Choosing>("how");
+        QTest::newRow("left click") << Choosing::LeftClick;
+        QTest::newRow("right click") << Choosing::RightClick;
+        QTest::newRow("Down to the item, then Return") << Choosing::Keys;
+    }
+    void typeItemsAnswerBothMouseButtonsAndTheKeyboard() {
+        QFETCH(Choosing, how);
+        if (how == Choosing::Keys) {
+            openMenu();
+            // "Комбинации ..." first, then types 0 to 9; Down skips the separators.
+            for (int step = 0; step < 11; ++step)
+                QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            chooseFromMenu(TypeName(9),
+                           how == Choosing::LeftClick ? Qt::LeftButton : Qt::RightButton);
+        }
+        QVERIFY(!menu->isVisible());
+        QCOMPARE(sliderPositions(), Type9Preset);
+    }
+
+    void typeAlreadySetRunsNoCalculation() {
+        chooseFromMenu(TypeName(9));
+        calculations->clear();
+        chooseFromMenu(TypeName(9));
+        QCOMPARE(calculations->count(), 0);
+        QCOMPARE(sliderPositions(), Type9Preset);
+    }
+
+    void combinationAlreadySetRunsNoCalculation() {
+        inCombinationDialog([&] {
+            tick({0, 1});
+            click(btnOK);
+        });
+        calculations->clear();
+        inCombinationDialog([&] { click(btnOK); });
+        QCOMPARE(calculations->count(), 0);
+        QCOMPARE(sliderPositions(), Types0And1);
+    }
+
+    void presetRunsOneCalculationPerMovedSlider() {
+        Ratings threeAtZero = Type9Preset;
+        threeAtZero[1] = threeAtZero[6] = threeAtZero[14] = 0;
+        setSliders(threeAtZero);
+        chooseFromMenu(TypeName(9));
+        QCOMPARE(calculations->count(), 3);
+        QCOMPARE(shownRows(), QStringList{TypeName(9) + QStringLiteral(": 100%")});
+    }
+
+    void presetLeavesTheListStaleWithoutAutomaticCalculation() {
+        click(cbAuto);
+        calculations->clear();
+        const QStringList before = shownRows();
+        chooseFromMenu(TypeName(9));
+        QCOMPARE(sliderPositions(), Type9Preset);
+        QCOMPARE(calculations->count(), 0);
+        QCOMPARE(shownRows(), before);
+        click(btnCalc);
+        QCOMPARE(shownRows(), QStringList{TypeName(9) + QStringLiteral(": 100%")});
+    }
+
+    void combinationsItemOpensTheDialogModally() {
+        inCombinationDialog([&] {
+            QCOMPARE(QApplication::activeModalWidget(), combForm.get());
+            QCOMPARE(combForm->windowTitle(), QStringLiteral("Комбинации типов"));
+            click(btnCancel);
+        });
+    }
+
+    void dialogIsFixedAtDesignSize() {
+        QCOMPARE(combForm->size(), QSize(189, 364));
+        QCOMPARE(combForm->minimumSize(), combForm->maximumSize());
+    }
+
+    void dialogListsEveryTypeUncheckedInOneColumn() {
+        inCombinationDialog([&] {
+            QStringList names;
+            for (int type = 0; type < combList->topLevelItemCount(); ++type)
+                names.append(listItem(type)->text(0));
+            QStringList expected;
+            for (int type = 0; type < TypeCount; ++type)
+                expected.append(TypeName(type));
+            QCOMPARE(names, expected);
+            QCOMPARE(checkedTypes(), QList<int>{});
+            QVERIFY(combList->isHeaderHidden());
+            QCOMPARE(combList->columnCount(), 1);
+            QCOMPARE(combList->columnWidth(0), combList->viewport()->width());
+            click(btnCancel);
+        });
+    }
+
+    void tabGoesFromTheListThroughTheButtons() {
+        inCombinationDialog([&] {
+            QStringList visited{combForm->focusWidget()->objectName()};
+            for (int step = 0; step < 4; ++step) {
+                QTest::keyClick(combForm->focusWidget(), Qt::Key_Tab);
+                visited.append(combForm->focusWidget()->objectName());
+            }
+            QCOMPARE(visited,
+                     QStringList({"CombList", "BtnOK", "BtnCancel", "BtnReset", "CombList"}));
+            click(btnCancel);
+        });
+    }
+
+    void spaceTogglesTheCurrentType() {
+        inCombinationDialog([&] {
+            // A click on the row away from its check box makes the item current, unticked.
+            QTest::mouseClick(combList->viewport(), Qt::LeftButton, {},
+                              combList->visualItemRect(listItem(2)).center());
+            QCOMPARE(checkedTypes(), QList<int>{});
+            QTest::keyClick(combList, Qt::Key_Space);
+            QCOMPARE(checkedTypes(), QList<int>{2});
+            QTest::keyClick(combList, Qt::Key_Space);
+            QCOMPARE(checkedTypes(), QList<int>{});
+            click(btnCancel);
+        });
+    }
+
+    void confirmedCombinationSetsSharedTraitsToTheirPole_data() {
+        QTest::addColumn<QList<int>>("types");
+        QTest::addColumn<Ratings>("ratings");
+        QTest::newRow("types 0 and 1: left poles shared, the rest differ")
+            << QList<int>{0, 1} << Types0And1;
+        QTest::newRow("types 0 and 2")
+            << QList<int>{0, 2} << Ratings{-4, 0, 0, 0, 0, 0, 0, -4, -4, -4, -4, -4, -4, 0, 0};
+        QTest::newRow("types 1 and 9: right poles shared too")
+            << QList<int>{1, 9} << Ratings{4, 4, 4, 0, -4, -4, 0, -4, 0, 0, 4, 0, 0, 0, 0};
+        QTest::newRow("types 0, 1 and 2: a third type agreeing again does not undo a difference")
+            << QList<int>{0, 1, 2} << Ratings{0, 0, 0, 0, 0, 0, 0, -4, 0, 0, 0, -4, -4, 0, 0};
+        QTest::newRow("type 9 alone: its own preset") << QList<int>{9} << Type9Preset;
+    }
+    void confirmedCombinationSetsSharedTraitsToTheirPole() {
+        QFETCH(QList<int>, types);
+        QFETCH(Ratings, ratings);
+        inCombinationDialog([&] {
+            tick(types);
+            QCOMPARE(checkedTypes(), types);
+            click(btnOK);
+        });
+        QCOMPARE(combForm->result(), int(QDialog::Accepted));
+        QCOMPARE(sliderPositions(), ratings);
+        // From all sliders at 0, with automatic calculation on: one calculation per moved slider.
+        QCOMPARE(calculations->count(), MovedFromZero(ratings));
+    }
+
+    void cancellingLeavesTheSliders_data() { closingWays(); }
+    void cancellingLeavesTheSliders() {
+        QFETCH(Closing, way);
+        chooseFromMenu(TypeName(9));
+        calculations->clear();
+        inCombinationDialog([&] {
+            tick({0, 1});
+            close(way);
+        });
+        QCOMPARE(combForm->result(), int(QDialog::Rejected));
+        QCOMPARE(sliderPositions(), Type9Preset);
+        QCOMPARE(calculations->count(), 0);
+    }
+
+    void cancellingKeepsTheChangedCheckMarks_data() { closingWays(); }
+    void cancellingKeepsTheChangedCheckMarks() {
+        QFETCH(Closing, way);
+        inCombinationDialog([&] {
+            tick({0, 1, 5});
+            click(btnOK);
+        });
+        inCombinationDialog([&] {
+            tick({5, 9});
+            close(way);
+        });
+        inCombinationDialog([&] {
+            QCOMPARE(checkedTypes(), QList<int>({0, 1, 9}));
+            click(btnCancel);
+        });
+    }
+
+    void secondShowingKeepsTheCheckMarks() {
+        inCombinationDialog([&] {
+            tick(3);
+            click(btnCancel);
+        });
+        showAgain();
+        inCombinationDialog([&] {
+            QCOMPARE(combList->topLevelItemCount(), TypeCount);
+            QCOMPARE(checkedTypes(), QList<int>{3});
+            click(btnCancel);
+        });
+    }
+
+    void resetClearsEveryCheckMarkAndKeepsTheDialogOpen() {
+        inCombinationDialog([&] {
+            tick({0, 1, 9});
+            click(btnReset);
+            QCOMPARE(checkedTypes(), QList<int>{});
+            QVERIFY(combForm->isVisible());
+            click(btnCancel);
+        });
+    }
+
+    void resetThenOkSetsEverySliderToZero() {
+        chooseFromMenu(TypeName(9));
+        calculations->clear();
+        inCombinationDialog([&] {
+            tick({0, 1});
+            click(btnReset);
+            click(btnOK);
+        });
+        QCOMPARE(sliderPositions(), AllZero);
+        QCOMPARE(calculations->count(), TraitCount);
+    }
+
+    void escapeDoesNothing_data() {
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("in the list") << "CombList";
+        QTest::newRow("on OK") << "BtnOK";
+        QTest::newRow("on Отмена") << "BtnCancel";
+        QTest::newRow("on Сброс") << "BtnReset";
+    }
+    void escapeDoesNothing() {
+        QFETCH(QString, focused);
+        inCombinationDialog([&] {
+            tick(9);
+            pressOn(focused, Qt::Key_Escape);
+            QVERIFY(combForm->isVisible());
+            QCOMPARE(checkedTypes(), QList<int>{9});
+            click(btnCancel);
+        });
+    }
+
+    void enterPressesOnlyTheFocusedButton_data() {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<bool>("staysOpen");
+        QTest::addColumn<QList<int>>("checkedAfter");
+        QTest::addColumn<Ratings>("ratings");
+        QTest::newRow("in the list: no button is the default")
+            << "CombList" << true << QList<int>{9} << AllZero;
+        QTest::newRow("on OK") << "BtnOK" << false << QList<int>{9} << Type9Preset;
+        QTest::newRow("on Отмена") << "BtnCancel" << false << QList<int>{9} << AllZero;
+        QTest::newRow("on Сброс") << "BtnReset" << true << QList<int>{} << AllZero;
+    }
+    void enterPressesOnlyTheFocusedButton() {
+        QFETCH(QString, focused);
+        QFETCH(bool, staysOpen);
+        inCombinationDialog([&] {
+            tick(9); // the click leaves the focus in the list
+            pressOn(focused, Qt::Key_Return);
+            QCOMPARE(combForm->isVisible(), staysOpen);
+            QTEST(checkedTypes(), "checkedAfter");
+            if (combForm->isVisible())
+                click(btnCancel);
+        });
+        QTEST(sliderPositions(), "ratings");
+    }
+
+    void dialogFirstOpensCentredOnTheScreen() {
+        // Away from the centre, so that centring on the main window would show.
+        form->move(form->screen()->availableGeometry().topLeft());
+        inCombinationDialog([&] {
+            const QPoint offset = combForm->frameGeometry().center() -
+                                  combForm->screen()->availableGeometry().center();
+            QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QString::number(offset.x())));
+            click(btnCancel);
+        });
+    }
+
+    void dialogReopensWhereTheUserLeftIt() {
+        const QPoint left = combForm->screen()->availableGeometry().topLeft() + QPoint(40, 30);
+        inCombinationDialog([&] {
+            // As the window system reports a drag of the title bar.
+            combForm->windowHandle()->setFramePosition(left);
+            QTRY_COMPARE(combForm->pos(), left);
+            click(btnCancel);
+        });
+        inCombinationDialog([&] {
+            QCOMPARE(combForm->pos(), left);
+            click(btnCancel);
+        });
+    }
+};
+
+QTEST_MAIN(PresetsTest)
+#include "presets_test.moc"

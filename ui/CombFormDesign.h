@@ -1,0 +1,28 @@
+#pragma once
+// The combination dialog as designed: its client size, the place of every control in client pixels
+// (left, top, width, height), the column of the list and the captions.
+
+#include <QRect>
+#include <QSize>
+
+namespace CombFormDesign {
+
+inline constexpr QSize ClientSize{189, 364};
+
+inline constexpr QRect Label1Place{2, 0, 173, 39};
+inline constexpr QRect CombListPlace{0, 46, 189, 285};
+inline constexpr QRect BtnOKPlace{1, 339, 60, 25};
+inline constexpr QRect BtnCancelPlace{65, 339, 60, 25};
+inline constexpr QRect BtnResetPlace{129, 339, 60, 25};
+
+// CombList shows the type names in its one column, which follows the list's width.
+inline constexpr int NameColumn = 0;
+
+inline constexpr char Caption[] = "Комбинации типов";
+inline constexpr char Label1Caption[] =
+    "Выберите комбинацию типов для показа общих и различающихся признаков";
+inline constexpr char BtnOKCaption[] = "OK";
+inline constexpr char BtnCancelCaption[] = "Отмена";
+inline constexpr char BtnResetCaption[] = "Сброс";
+
+} // namespace CombFormDesign
