@@ -1,5 +1,7 @@
 #pragma once
-// A label that reports a left-button click: a press and a release over it.
+// A label that reports a click: a left-button press and release over it, or Enter or Space while
+// it has the keyboard focus, which Tab gives it and a focus frame shows. A screen reader meets it
+// as a link it can press.
 
 #include <QLabel>
 
@@ -7,12 +9,17 @@ class TClickLabel : public QLabel {
     Q_OBJECT
 
 public:
-    using QLabel::QLabel;
+    explicit TClickLabel(const QString& text, QWidget* parent = nullptr);
+
+    // Reports a click, as a mouse click on the label, Enter, Space or an assistive tool's press do.
+    void Click();
 
 signals:
     void Clicked();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

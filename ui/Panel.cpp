@@ -1,5 +1,9 @@
 #include "Panel.h"
 
+#include "AccessibleFactory.h"
+#include "PanelAccessible.h"
+
+#include <QAccessible>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -10,6 +14,7 @@ constexpr int BevelWidth = 1;
 } // namespace
 
 TPanel::TPanel(QWidget* parent) : QFrame(parent) {
+    InstallAccessibleFactory<TPanel, TPanelAccessible>();
     setContentsMargins(2 * BevelWidth, 2 * BevelWidth, 2 * BevelWidth, 2 * BevelWidth);
 }
 
@@ -18,6 +23,9 @@ void TPanel::SetCaption(const QString& caption) {
         return;
     caption_ = caption;
     update();
+    // The caption is the panel's accessible name: a screen reader hears of the new one.
+    QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&nameChanged);
 }
 
 void TPanel::paintEvent(QPaintEvent*) {

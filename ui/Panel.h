@@ -1,6 +1,6 @@
 #pragma once
 // A panel: an area framed by a lowered outer and a raised inner bevel, with a caption centred in
-// it. Other controls may stand on it.
+// it, which is also what a screen reader reads for it. Other controls may stand on it.
 
 #include <QFrame>
 #include <QString>

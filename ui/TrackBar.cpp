@@ -1,5 +1,9 @@
 #include "TrackBar.h"
 
+#include "AccessibleFactory.h"
+#include "SpokenTexts.h"
+#include "TrackBarAccessible.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionSlider>
@@ -16,6 +20,7 @@ constexpr int TickLength = 4;
 } // namespace
 
 TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+    InstallAccessibleFactory<TTrackBar, TTrackBarAccessible>();
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QAbstractSlider::valueChanged, this, &TTrackBar::Changed);
 }
@@ -26,6 +31,16 @@ void TTrackBar::SetSelection(int selStart, int selEnd) {
     selStart_ = selStart;
     selEnd_ = selEnd;
     update();
+}
+
+void TTrackBar::SetPoleNames(const QString& leftPole, const QString& rightPole) {
+    leftPole_ = leftPole;
+    rightPole_ = rightPole;
+    setAccessibleName(spoken::PolePair(leftPole, rightPole));
+}
+
+QString TTrackBar::SpokenValue() const {
+    return spoken::Rating(value(), value() < 0 ? -minimum() : maximum(), leftPole_, rightPole_);
 }
 
 // The style draws only the thumb: its own grooves may fill the stretch before the thumb, which

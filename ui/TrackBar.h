@@ -1,8 +1,10 @@
 #pragma once
 // A horizontal track bar on QSlider: a sunken channel with ticks below it, a highlighted selection
-// range, and a change signal that follows every move and closes every key or mouse press.
+// range, a change signal that follows every move and closes every key or mouse press, and poles
+// whose names a screen reader says.
 
 #include <QSlider>
+#include <QString>
 
 // setValue() from code clamps to the range and raises Changed() only when the value moves. A click
 // in the channel moves one page step towards the click, whatever the style's slider hints say.
@@ -16,6 +18,12 @@ public:
     void SetSelection(int selStart, int selEnd);
     int SelStart() const { return selStart_; }
     int SelEnd() const { return selEnd_; }
+
+    // The names of the two ends: the left pole leans below 0, the right one above. They make the
+    // bar's accessible name and the words of its accessible value.
+    void SetPoleNames(const QString& leftPole, const QString& rightPole);
+    // The position as a screen reader says it: the leaning pole and the rating.
+    QString SpokenValue() const;
 
 signals:
     // Raised once for every actual change of the value, whatever moved it (the user, code or an
@@ -39,6 +47,8 @@ private:
 
     int selStart_ = 0;
     int selEnd_ = 0;
+    QString leftPole_;
+    QString rightPole_;
     int pressedKey_ = 0;        // the key whose press the bar handled, 0 for none
     bool mousePressed_ = false; // a left-button press the bar handled, until its release
     int dragOffset_ = 0;        // from the thumb's centre to the point that holds it

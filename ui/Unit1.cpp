@@ -10,6 +10,7 @@
 #include "MainFormDesign.h"
 #include "Panel.h"
 #include "Placed.h"
+#include "SpokenTexts.h"
 #include "TrackBar.h"
 #include "rating_text.h"
 
@@ -62,6 +63,7 @@ QTreeWidget* NewListView(QWidget* parent) {
     view->setItemsExpandable(false);
     view->setUniformRowHeights(true);
     view->setItemDelegate(new TCachedTextDelegate(view));
+    view->setAccessibleName(spoken::ResultListName);
     QHeaderView* header = view->header();
     header->setSectionsClickable(false);
     header->setSectionsMovable(false);
@@ -158,6 +160,8 @@ void TMainForm::CreatePopupMenu() {
 
 void TMainForm::CreateTraitRow(int trait) {
     const int rowOffset = RowPitch * trait;
+    const QString leftName = QString::fromUtf8(tarvel::LeftPoleNames[trait]);
+    const QString rightName = QString::fromUtf8(tarvel::RightPoleNames[trait]);
 
     auto* slider = new TTrackBar(Panel1);
     slider->setObjectName(QStringLiteral("Slider%1").arg(trait));
@@ -167,19 +171,18 @@ void TMainForm::CreateTraitRow(int trait) {
     slider->setSingleStep(SliderStep);
     slider->setPageStep(SliderStep);
     slider->setGeometry(SliderLeft, SliderTop + rowOffset, SliderWidth, SliderHeight);
+    slider->SetPoleNames(leftName, rightName);
     connect(slider, &TTrackBar::Changed, this, &TMainForm::TrackBar1Change);
     // The rows take Panel1's place in the tab order, right after BtnCalc.
     setTabOrder(trait == 0 ? static_cast<QWidget*>(BtnCalc) : Slider(trait - 1), slider);
     RowControls[trait] = slider;
 
-    auto* leftPole =
-        new TAutoSizeLabel(QString::fromUtf8(tarvel::LeftPoleNames[trait]), Qt::AlignRight, Panel1);
+    auto* leftPole = new TAutoSizeLabel(leftName, Qt::AlignRight, Panel1);
     leftPole->setObjectName(QStringLiteral("LeftPole%1").arg(trait));
     leftPole->move(LeftPoleRight - leftPole->width(), LeftPoleTop + rowOffset);
     RowControls[LeftPoleSlot + trait] = leftPole;
 
-    auto* rightPole =
-        new TAutoSizeLabel(QString::fromUtf8(tarvel::RightPoleNames[trait]), Qt::AlignLeft, Panel1);
+    auto* rightPole = new TAutoSizeLabel(rightName, Qt::AlignLeft, Panel1);
     rightPole->setObjectName(QStringLiteral("RightPole%1").arg(trait));
     rightPole->move(RightPoleLeft, RightPoleTop + rowOffset);
     RowControls[RightPoleSlot + trait] = rightPole;
@@ -258,10 +261,11 @@ void TMainForm::BtnCalcClick() {
     ListView->clear();
     for (std::size_t index = ResultList->size(); index-- > 0;) {
         const tarvel::ResultEntry& entry = (*ResultList)[index];
-        auto* item =
-            new QTreeWidgetItem(ListView, {QString::fromUtf8(tarvel::TypeNames[entry.Type]),
-                                           QString::fromUtf8(entry.Text()) + u'%'});
+        const QString percent = QString::fromUtf8(entry.Text());
+        auto* item = new QTreeWidgetItem(
+            ListView, {QString::fromUtf8(tarvel::TypeNames[entry.Type]), percent + u'%'});
         item->setTextAlignment(PercentColumn, Qt::AlignRight | Qt::AlignVCenter);
+        item->setData(PercentColumn, TCachedTextDelegate::BarPercentRole, percent.toInt());
     }
     ListView->viewport()->setUpdatesEnabled(true);
 

@@ -1,7 +1,9 @@
 // The cached-text delegate puts each cell's text where Qt's own delegate puts it, left- and
-// right-aligned alike, and again after the text changes.
+// right-aligned alike, and again after the text changes; a percentage cell's bar, as long as its
+// share of the cell, leaves the text as it is.
 
 #include "CachedTextDelegate.h"
+#include "pixels.h"
 
 #include <QHeaderView>
 #include <QImage>
@@ -14,16 +16,26 @@ namespace {
 
 constexpr QSize ViewSize{260, 120};
 constexpr int PercentColumnWidth = 80;
-constexpr int Tolerance = 1; // pixels
+constexpr int FullPercent = 100;
+constexpr int MinFullBarLength = PercentColumnWidth * 3 / 4; // all of the cell but its margins
+constexpr int Tolerance = 1;                                 // pixels
+constexpr int TypeColumn = 0;
+constexpr int PercentColumn = 1;
+// The colours of the bars, which no text is drawn in: in a plain row and in a selected one.
+constexpr QColor BarColour{255, 0, 0};
+constexpr QColor SelectedBarColour{0, 160, 0};
 
-// The smallest rectangle around the pixels of `rect` that differ from its top-left pixel.
+// The smallest rectangle around the pixels of `rect` that differ from its top-left pixel and are
+// no bar's.
 QRect InkIn(const QImage& image, const QRect& rect) {
     const QColor background = image.pixelColor(rect.topLeft());
     QRect ink;
     for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            if (image.pixelColor(x, y) != background)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel != background && pixel != BarColour)
                 ink |= QRect(x, y, 1, 1);
+        }
     return ink;
 }
 
@@ -41,8 +53,29 @@ std::unique_ptr<QTreeWidget> MakeView(bool cached) {
     view->header()->resizeSection(1, PercentColumnWidth);
     if (cached)
         view->setItemDelegate(new TCachedTextDelegate(view.get()));
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Highlight, BarColour);
+    palette.setColor(QPalette::HighlightedText, SelectedBarColour);
+    view->setPalette(palette);
     view->resize(ViewSize);
     return view;
+}
+
+void AddRow(QTreeWidget& view, const QString& name, const QString& percent, int barPercent) {
+    auto* item = new QTreeWidgetItem(&view, {name, percent});
+    item->setTextAlignment(PercentColumn, Qt::AlignRight | Qt::AlignVCenter);
+    item->setData(PercentColumn, TCachedTextDelegate::BarPercentRole, barPercent);
+}
+
+QString PercentText(int percent) {
+    return QStringLiteral("%1%").arg(percent, 3);
+}
+
+// The part of `column` that `item` takes, in viewport pixels.
+QRect CellOf(const QTreeWidget& view, QTreeWidgetItem* item, int column) {
+    return view.visualItemRect(item).intersected(QRect(view.columnViewportPosition(column), 0,
+                                                       view.columnWidth(column),
+                                                       view.viewport()->height()));
 }
 
 } // namespace
@@ -51,10 +84,9 @@ class CachedTextDelegateTest : public QObject {
     Q_OBJECT
 
 private:
-    void fill(QTreeWidget& view, const QString& name, const QString& percent) {
+    void fill(QTreeWidget& view, const QString& name, int percent) {
         view.clear();
-        auto* item = new QTreeWidgetItem(&view, {name, percent});
-        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        AddRow(view, name, PercentText(percent), percent);
     }
 
     // The ink of each cell of the first row, as the view draws it.
@@ -62,25 +94,31 @@ private:
         const QImage image = view.viewport()->grab().toImage();
         QList<QRect> ink;
         for (int column = 0; column < view.columnCount(); ++column)
-            ink.append(InkIn(image, view.visualItemRect(view.topLevelItem(0))
-                                        .intersected(QRect(view.columnViewportPosition(column), 0,
-                                                           view.columnWidth(column),
-                                                           view.viewport()->height()))));
+            ink.append(InkIn(image, CellOf(view, view.topLevelItem(0), column)));
         return ink;
+    }
+
+    // The columns of each row's percentage cell that its bar covers, in `colour`.
+    QList<QList<int>> barsIn(QTreeWidget& view, QColor colour) {
+        const QImage image = view.viewport()->grab().toImage();
+        QList<QList<int>> bars;
+        for (int row = 0; row < view.topLevelItemCount(); ++row)
+            bars.append(
+                ColumnsWith(image, colour, CellOf(view, view.topLevelItem(row), PercentColumn)));
+        return bars;
     }
 
 private slots:
     void drawsTextsWhereQtDoes_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("percent");
-        QTest::newRow("a short name, blanks before the digit") << "Дюма, ISFP"
-                                                               << "  6%";
-        QTest::newRow("the longest name, three digits") << "Максим Горький, ISTJ"
-                                                        << "100%";
+        QTest::addColumn<int>("percent");
+        QTest::newRow("a short name, blanks before the digit, a short bar") << "Дюма, ISFP" << 6;
+        QTest::newRow("the longest name, three digits, a full bar")
+            << "Максим Горький, ISTJ" << 100;
     }
     void drawsTextsWhereQtDoes() {
         QFETCH(QString, name);
-        QFETCH(QString, percent);
+        QFETCH(int, percent);
         auto plain = MakeView(false);
         auto cached = MakeView(true);
         fill(*plain, name, percent);
@@ -96,14 +134,57 @@ private slots:
     void redrawsAChangedText() {
         auto plain = MakeView(false);
         auto cached = MakeView(true);
-        fill(*cached, "Дюма, ISFP", "  6%");
+        fill(*cached, "Дюма, ISFP", 6);
         inkOfFirstRow(*cached);
-        fill(*cached, "Гюго, ESFJ", " 38%");
-        fill(*plain, "Гюго, ESFJ", " 38%");
+        fill(*cached, "Гюго, ESFJ", 38);
+        fill(*plain, "Гюго, ESFJ", 38);
         const QList<QRect> expected = inkOfFirstRow(*plain);
         const QList<QRect> drawn = inkOfFirstRow(*cached);
         for (int column = 0; column < expected.size(); ++column)
             QVERIFY2(Near(drawn[column], expected[column]), qPrintable(QString::number(column)));
+    }
+
+    void barTakesThePercentageOfTheCell() {
+        const QList<int> percents{100, 50, 25, 6, 1, 0};
+        auto view = MakeView(true);
+        for (int percent : percents)
+            AddRow(*view, "Дюма, ISFP", PercentText(percent), percent);
+        const QList<QList<int>> bars = barsIn(*view, BarColour);
+
+        const qsizetype full = bars[0].size();
+        QVERIFY2(full > MinFullBarLength, qPrintable(QString::number(full)));
+        for (qsizetype row = 0; row < percents.size(); ++row) {
+            const QList<int>& bar = bars[row];
+            const QString where = PercentText(percents[row]);
+            QVERIFY2(qAbs(bar.size() * FullPercent - full * percents[row]) <=
+                         FullPercent * Tolerance,
+                     qPrintable(where));
+            QVERIFY2(bar.isEmpty() == (percents[row] == 0), qPrintable(where));
+            if (!bar.isEmpty()) {
+                QVERIFY2(RunsIn(bar) == 1, qPrintable(where));
+                QVERIFY2(bar.first() == bars[0].first(),
+                         qPrintable(where)); // from the leading edge
+            }
+        }
+        const QImage image = view->viewport()->grab().toImage();
+        for (int row = 0; row < view->topLevelItemCount(); ++row)
+            QVERIFY(
+                ColumnsWith(image, BarColour, CellOf(*view, view->topLevelItem(row), TypeColumn))
+                    .isEmpty());
+    }
+
+    // The selection fills the row in the highlight colour: the bar turns to the selected text's.
+    // The cells have no text here, which would be drawn in that colour too.
+    void barOfASelectedRowStaysVisible() {
+        auto view = MakeView(true);
+        AddRow(*view, QString(), QString(), 50);
+        AddRow(*view, QString(), QString(), 50);
+        view->topLevelItem(1)->setSelected(true);
+        const QList<QList<int>> plainBars = barsIn(*view, BarColour);
+        const QList<QList<int>> selectedBars = barsIn(*view, SelectedBarColour);
+        QVERIFY(!plainBars[0].isEmpty());
+        QCOMPARE(selectedBars[0], QList<int>());
+        QCOMPARE(selectedBars[1], plainBars[0]);
     }
 };
 

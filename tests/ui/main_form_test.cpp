@@ -5,10 +5,11 @@
 #include "Panel.h"
 #include "TrackBar.h"
 #include "Unit1.h"
+#include "pixels.h"
 #include "typology_tables.h"
+#include "url_catcher.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -56,17 +57,6 @@ QColor InkOf(QWidget* widget) {
 QString Counter(int bases) {
     return QStringLiteral("Число влияющих базисов: %1 из 840").arg(bases);
 }
-
-// Stands in for the browser: records the addresses the program asks the desktop to open.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 } // namespace
 
@@ -209,7 +199,7 @@ private slots:
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QStringList visited{QApplication::focusWidget()->objectName()};
-        for (int step = 0; step < TraitCount + 6; ++step) {
+        for (int step = 0; step < TraitCount + 7; ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited.append(QApplication::focusWidget()->objectName());
         }
@@ -219,6 +209,7 @@ private slots:
         expected << "BtnReset"
                  << "BtnExit"
                  << "ListView"
+                 << "Label3"
                  << "BtnSelect"
                  << "CBAuto"
                  << "CBLight"
@@ -407,6 +398,42 @@ private slots:
         QCOMPARE(counterText(), Counter(bases));
     }
 
+    void resultBarsFollowThePercentages_data() {
+        QTest::addColumn<Ratings>("ratings");
+        QTest::newRow("seven percentages, 13 down to 2") << Ratings{3, 2, 1};
+        Ratings allAtPlus3;
+        allAtPlus3.fill(3);
+        QTest::newRow("a row at 0%") << allAtPlus3;
+    }
+    void resultBarsFollowThePercentages() {
+        QFETCH(Ratings, ratings);
+        const QColor barColour(255, 0, 0);
+        QPalette palette = listView->palette();
+        palette.setColor(QPalette::Highlight, barColour);
+        listView->setPalette(palette);
+        setSliders(ratings);
+
+        const QImage image = listView->viewport()->grab().toImage();
+        const QRect column(listView->columnViewportPosition(1), 0, listView->columnWidth(1),
+                           listView->viewport()->height());
+        QList<int> percents;
+        QList<qsizetype> lengths;
+        for (int row = 0; row < listView->topLevelItemCount(); ++row) {
+            QTreeWidgetItem* item = listView->topLevelItem(row);
+            percents.append(item->text(1).chopped(1).toInt());
+            const QRect cell = listView->visualItemRect(item).intersected(column);
+            lengths.append(ColumnsWith(image, barColour, cell).size());
+        }
+        QVERIFY(lengths.first() > 0);
+        for (qsizetype row = 0; row < lengths.size(); ++row) {
+            // In proportion to the first row's bar, within a pixel.
+            QVERIFY2(qAbs(lengths[row] * percents.first() - lengths.first() * percents[row]) <=
+                         percents.first(),
+                     qPrintable(QString::number(row)));
+            QCOMPARE(lengths[row] == 0, percents[row] == 0);
+        }
+    }
+
     void aboutPanelLabelsInTheirColours_data() {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QColor>("colour");
@@ -428,9 +455,7 @@ private slots:
 
     void linkOpensTheAddressItShows() {
         UrlCatcher browser;
-        QDesktopServices::setUrlHandler("https", &browser, "open");
         QTest::mouseClick(label3, Qt::LeftButton);
-        QDesktopServices::unsetUrlHandler("https");
         QCOMPARE(browser.opened, QList<QUrl>{QUrl(label3->text())});
     }
 

@@ -1,7 +1,8 @@
-// The track bar on its own: when it raises Changed(), how keys, clicks and drags move it, and what
-// it draws.
+// The track bar on its own: when it raises Changed(), how keys, clicks and drags move it, what it
+// draws and what a screen reader learns of it.
 
 #include "TrackBar.h"
+#include "pixels.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -27,26 +28,6 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
-
-// The columns of `image` that hold at least one pixel of `colour`.
-QList<int> ColumnsWith(const QImage& image, QColor colour) {
-    QList<int> columns;
-    for (int x = 0; x < image.width(); ++x)
-        for (int y = 0; y < image.height(); ++y)
-            if (image.pixelColor(x, y) == colour) {
-                columns.append(x);
-                break;
-            }
-    return columns;
-}
-
-int RunsIn(const QList<int>& columns) {
-    int runs = 0;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        if (i == 0 || columns[i] != columns[i - 1] + 1)
-            ++runs;
-    return runs;
-}
 
 } // namespace
 
@@ -213,6 +194,41 @@ private slots:
         accessible->valueInterface()->setCurrentValue(requested);
         QTEST(bar->value(), "expectedValue");
         QTEST(int(changes->count()), "expectedChanges");
+    }
+
+    void accessibleNameAndValueSpeakOfThePoles_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("+2 leans right") << 2 << "Интроверсия, 2 из 4";
+        QTest::newRow("+4, the right end") << 4 << "Интроверсия, 4 из 4";
+        QTest::newRow("-1 leans left") << -1 << "Экстраверсия, 1 из 4";
+        QTest::newRow("-4, the left end") << -4 << "Экстраверсия, 4 из 4";
+        QTest::newRow("0 leans nowhere") << 0 << "нет оценки";
+    }
+    void accessibleNameAndValueSpeakOfThePoles() {
+        QFETCH(int, position);
+        bar->SetPoleNames("Экстраверсия", "Интроверсия");
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bar.get());
+        QVERIFY(accessible && accessible->valueInterface());
+        bar->setValue(position);
+        QCOMPARE(accessible->role(), QAccessible::Slider);
+        QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Экстраверсия — Интроверсия"));
+        QTEST(accessible->text(QAccessible::Value), "value");
+        QCOMPARE(accessible->valueInterface()->currentValue().toInt(), position);
+    }
+
+    void accessibleValueFollowsTheKeysWithinTheRange() {
+        bar->SetPoleNames("Статика", "Динамика");
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bar.get());
+        QVERIFY(accessible && accessible->valueInterface());
+        QTest::keyClick(bar.get(), Qt::Key_Left);
+        QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("Статика, 1 из 4"));
+        QTest::keyClick(bar.get(), Qt::Key_End);
+        QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("Динамика, 4 из 4"));
+        QAccessibleValueInterface* value = accessible->valueInterface();
+        QCOMPARE(value->minimumValue().toInt(), -MaxPosition);
+        QCOMPARE(value->maximumValue().toInt(), MaxPosition);
+        QCOMPARE(value->minimumStepSize().toInt(), 1);
     }
 
     void selectionIsDrawnBetweenItsEnds_data() {

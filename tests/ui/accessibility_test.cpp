@@ -1,0 +1,258 @@
+// The main window for keyboard and screen-reader users: Tab and Shift+Tab through every control in
+// the designed order, and what Qt's accessibility interfaces tell of the sliders, the result list,
+// the basis counter and the link of the about panel.
+
+#include "ClickLabel.h"
+#include "Comb.h"
+#include "Panel.h"
+#include "TrackBar.h"
+#include "Unit1.h"
+#include "typology_tables.h"
+#include "url_catcher.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using tarvel::TraitCount;
+
+constexpr int OneTypeTraits = 4; // traits 0 to 3 at +4 leave one type
+
+QString Counter(int bases) {
+    return QStringLiteral("Число влияющих базисов: %1 из 840").arg(bases);
+}
+
+QAccessibleInterface* AccessibleOf(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget);
+}
+
+// How the link is clicked without a mouse.
+enum class Activation { ReturnKey, EnterKey, SpaceKey, OtherKey, PressAction };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Activation)
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TMainForm> form;
+
+    template <typename Control = QWidget> Control* control(const QString& name) const {
+        return form->findChild<Control*>(name);
+    }
+    TTrackBar* slider(int trait) const {
+        return control<TTrackBar>(QStringLiteral("Slider%1").arg(trait));
+    }
+    QTreeWidget* listView() const { return control<QTreeWidget>("ListView"); }
+
+    // The names of the controls that Tab (or Shift+Tab) visits, from the focused one on, once
+    // round.
+    QStringList focusChain(Qt::Key key, int steps) const {
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        for (int step = 0; step < steps; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            visited.append(QApplication::focusWidget()->objectName());
+        }
+        return visited;
+    }
+
+    // The cell texts of the result list as its accessible table gives them, row by row.
+    QStringList accessibleRows() const {
+        QAccessibleTableInterface* table = AccessibleOf(listView())->tableInterface();
+        if (!table)
+            return {QStringLiteral("no table interface")};
+        QStringList rows;
+        for (int row = 0; row < table->rowCount(); ++row)
+            rows.append(table->cellAt(row, 0)->text(QAccessible::Name) + QStringLiteral(": ") +
+                        table->cellAt(row, 1)->text(QAccessible::Name));
+        return rows;
+    }
+
+private slots:
+    void init() {
+        form = std::make_unique<TMainForm>();
+        form->SetCombForm(new TCombForm(form.get())); // freed with the window
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void cleanup() { form.reset(); }
+
+    void tabVisitsEveryControlInDesignedOrder_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("Tab, forwards") << Qt::Key_Tab;
+        QTest::newRow("Shift+Tab, backwards") << Qt::Key_Backtab;
+    }
+    void tabVisitsEveryControlInDesignedOrder() {
+        QFETCH(Qt::Key, key);
+        control<QCheckBox>("CBAuto")->setChecked(false); // enables BtnCalc, the first stop
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        control("BtnCalc")->setFocus();
+
+        QStringList designed{"BtnCalc"};
+        for (int trait = 0; trait < TraitCount; ++trait)
+            designed.append(QStringLiteral("Slider%1").arg(trait));
+        designed << "BtnReset"
+                 << "BtnExit"
+                 << "ListView"
+                 << "Label3"
+                 << "BtnSelect"
+                 << "CBAuto"
+                 << "CBLight";
+        QStringList expected = designed;
+        if (key == Qt::Key_Backtab)
+            std::reverse(expected.begin() + 1, expected.end());
+        expected.append("BtnCalc");
+        QCOMPARE(focusChain(key, int(designed.size())), expected);
+    }
+
+    void slidersAreNamedByTheirPoles() {
+        QCOMPARE(AccessibleOf(slider(0))->text(QAccessible::Name),
+                 QStringLiteral("Экстраверсия — Интроверсия"));
+        QCOMPARE(AccessibleOf(slider(13))->text(QAccessible::Name),
+                 QStringLiteral("Процесс (левый) — Результат (правый)"));
+        for (int trait = 0; trait < TraitCount; ++trait) {
+            QAccessibleInterface* accessible = AccessibleOf(slider(trait));
+            QCOMPARE(accessible->role(), QAccessible::Slider);
+            QCOMPARE(accessible->text(QAccessible::Name),
+                     QString::fromUtf8(tarvel::LeftPoleNames[trait]) + QStringLiteral(" — ") +
+                         QString::fromUtf8(tarvel::RightPoleNames[trait]));
+            QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("нет оценки"));
+        }
+    }
+
+    void sliderValueSaysTheLeaningPoleOfItsRow_data() {
+        QTest::addColumn<int>("trait");
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("trait 0, End") << 0 << Qt::Key_End << "Интроверсия, 4 из 4";
+        QTest::newRow("trait 5, Left") << 5 << Qt::Key_Left << "Уступчивость, 1 из 4";
+        QTest::newRow("trait 14, Right") << 14 << Qt::Key_Right << "Деклатим, 1 из 4";
+    }
+    void sliderValueSaysTheLeaningPoleOfItsRow() {
+        QFETCH(int, trait);
+        QFETCH(Qt::Key, key);
+        QAccessibleInterface* accessible = AccessibleOf(slider(trait));
+        QTest::keyClick(slider(trait), key);
+        QTEST(accessible->text(QAccessible::Value), "value");
+    }
+
+    // A screen reader setting a slider moves the window along as the keys do.
+    void screenReaderSetsASlider() {
+        QAccessibleValueInterface* value = AccessibleOf(slider(0))->valueInterface();
+        QVERIFY(value);
+        value->setCurrentValue(-3);
+        QCOMPARE(slider(0)->value(), -3);
+        QCOMPARE(AccessibleOf(slider(0))->text(QAccessible::Value),
+                 QStringLiteral("Экстраверсия, 3 из 4"));
+        QCOMPARE(AccessibleOf(control("Panel3"))->text(QAccessible::Name), Counter(224));
+    }
+
+    void resultListReadsTypesAndPercentages() {
+        QAccessibleInterface* list = AccessibleOf(listView());
+        QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Вероятности типов"));
+        QAccessibleTableInterface* table = list->tableInterface();
+        QVERIFY(table);
+        QCOMPARE(table->columnCount(), 2);
+        QCOMPARE(list->child(0)->text(QAccessible::Name), QStringLiteral("Тип"));
+        QCOMPARE(list->child(1)->text(QAccessible::Name), QStringLiteral("Вероятность"));
+        QStringList startup;
+        for (int type = 0; type < tarvel::TypeCount; ++type)
+            startup.append(QString::fromUtf8(tarvel::TypeNames[type]) + QStringLiteral(":   6%"));
+        QCOMPARE(accessibleRows(), startup);
+
+        for (int trait = 0; trait < OneTypeTraits; ++trait)
+            slider(trait)->setValue(tarvel::MaxRating);
+        // The view lays its new rows out, for screen readers too, once events run.
+        QTRY_COMPARE(accessibleRows(), QStringList{QStringLiteral("Драйзер, ISFJ: 100%")});
+    }
+
+    void counterReadsItsCaption() {
+        QAccessibleInterface* counter = AccessibleOf(control("Panel3"));
+        QCOMPARE(counter->role(), QAccessible::StaticText);
+        QCOMPARE(counter->text(QAccessible::Name), Counter(840));
+        slider(0)->setValue(-tarvel::MaxRating);
+        QCOMPARE(counter->text(QAccessible::Name), Counter(224));
+    }
+
+    // Their blank captions are left unsaid: the panels only hold the rows and the about labels.
+    void blankPanelsAreNamelessContainers() {
+        for (const char* name : {"Panel1", "Panel2"}) {
+            QAccessibleInterface* panel = AccessibleOf(control(name));
+            QCOMPARE(panel->role(), QAccessible::Pane);
+            QCOMPARE(panel->text(QAccessible::Name), QString());
+            QVERIFY(panel->childCount() > 0);
+        }
+    }
+
+    void linkOpensWithoutAMouse_data() {
+        QTest::addColumn<Activation>("activation");
+        QTest::addColumn<int>("opened");
+        QTest::newRow("Return") << Activation::ReturnKey << 1;
+        QTest::newRow("Enter of the keypad") << Activation::EnterKey << 1;
+        QTest::newRow("Space") << Activation::SpaceKey << 1;
+        QTest::newRow("another key") << Activation::OtherKey << 0;
+        QTest::newRow("a screen reader's press") << Activation::PressAction << 1;
+    }
+    void linkOpensWithoutAMouse() {
+        QFETCH(Activation, activation);
+        auto* label3 = control<TClickLabel>("Label3");
+        QAccessibleInterface* link = AccessibleOf(label3);
+        QCOMPARE(link->role(), QAccessible::Link);
+        QCOMPARE(link->text(QAccessible::Name), label3->text());
+        label3->setFocus();
+
+        UrlCatcher browser;
+        switch (activation) {
+        case Activation::ReturnKey:
+            QTest::keyClick(label3, Qt::Key_Return);
+            break;
+        case Activation::EnterKey:
+            QTest::keyClick(label3, Qt::Key_Enter, Qt::KeypadModifier);
+            break;
+        case Activation::SpaceKey:
+            QTest::keyClick(label3, Qt::Key_Space);
+            break;
+        case Activation::OtherKey:
+            QTest::keyClick(label3, Qt::Key_A);
+            break;
+        case Activation::PressAction:
+            QVERIFY(link->actionInterface());
+            QVERIFY(link->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()));
+            link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            break;
+        }
+        QFETCH(int, opened);
+        QCOMPARE(browser.opened, QList<QUrl>(opened, QUrl(label3->text())));
+    }
+
+    // Keyboard users see where Tab has brought them; a mouse click leaves the focus where it was.
+    void focusedLinkShowsAFrame() {
+        auto* label3 = control<TClickLabel>("Label3");
+        const QImage unfocused = label3->grab().toImage();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        listView()->setFocus();
+        UrlCatcher browser;
+        QTest::mouseClick(label3, Qt::LeftButton);
+        QVERIFY(listView()->hasFocus());
+        QCOMPARE(label3->grab().toImage(), unfocused);
+        QTest::keyClick(listView(), Qt::Key_Tab);
+        QVERIFY(label3->hasFocus());
+        QVERIFY(label3->grab().toImage() != unfocused);
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

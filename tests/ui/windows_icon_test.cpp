@@ -1,0 +1,70 @@
+// The icon of the program file on Windows, kept as ui/icons/tarvel.ico beside the SVG it is drawn
+// from: it holds the sizes Windows shows, and each matches the SVG rendered at that size, so an
+// edited SVG cannot leave a stale icon behind.
+
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+constexpr char IconFile[] = TARVEL_ICON_DIR "/tarvel.ico";
+constexpr char SvgFile[] = TARVEL_ICON_DIR "/tarvel.svg";
+constexpr int Tolerance = 2; // per channel, for the rounding of premultiplied alpha
+
+QImage Rendered(QSvgRenderer& renderer, int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+// The largest difference of one channel between two premultiplied images of one size.
+int LargestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
+                                qAbs(qBlue(p) - qBlue(q)), qAbs(qAlpha(p) - qAlpha(q))});
+        }
+    return largest;
+}
+
+} // namespace
+
+class WindowsIconTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void holdsTheSizesWindowsShowsDrawnFromTheSvg() {
+        QSvgRenderer renderer{QString(SvgFile)};
+        QVERIFY(renderer.isValid());
+        QImageReader reader{QString(IconFile)};
+        QVERIFY2(reader.canRead(), qPrintable(reader.errorString()));
+
+        QList<int> sizes;
+        for (int index = 0; index < reader.imageCount(); ++index) {
+            QVERIFY(reader.jumpToImage(index));
+            const QImage stored =
+                reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QVERIFY2(!stored.isNull(), qPrintable(reader.errorString()));
+            QCOMPARE(stored.width(), stored.height());
+            const int difference = LargestDifference(stored, Rendered(renderer, stored.width()));
+            QVERIFY2(difference <= Tolerance,
+                     qPrintable(QStringLiteral("%1 px: %2").arg(stored.width()).arg(difference)));
+            sizes.append(stored.width());
+        }
+        for (int shown : {16, 24, 32, 48, 256})
+            QVERIFY2(sizes.contains(shown), qPrintable(QString::number(shown)));
+    }
+};
+
+QTEST_MAIN(WindowsIconTest)
+#include "windows_icon_test.moc"

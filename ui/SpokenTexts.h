@@ -1,0 +1,22 @@
+#pragma once
+// What a screen reader says for the controls of the main window that show no words of their own:
+// the names and values of the trait sliders and the name of the result list. All of that wording
+// lives here.
+
+#include <QString>
+
+namespace spoken {
+
+inline constexpr char PoleSeparator[] = " — ";
+inline constexpr char NoRating[] = "нет оценки";
+inline constexpr char RatingFormat[] = "%1, %2 из %3"; // the leaning pole, the rating, its maximum
+inline constexpr char ResultListName[] = "Вероятности типов";
+
+// A slider's name from the poles at its two ends: "Экстраверсия — Интроверсия".
+QString PolePair(const QString& leftPole, const QString& rightPole);
+
+// A slider's position in words, with the farthest position on its side: "Интроверсия, 2 из 4" at
+// +2 of ±4, "Экстраверсия, 2 из 4" at −2, "нет оценки" at 0.
+QString Rating(int position, int maxPosition, const QString& leftPole, const QString& rightPole);
+
+} // namespace spoken
