@@ -2,11 +2,7 @@
 // the designed order, and what Qt's accessibility interfaces tell of the sliders, the result list,
 // the basis counter and the link of the about panel.
 
-#include "ClickLabel.h"
-#include "Comb.h"
-#include "Panel.h"
-#include "TrackBar.h"
-#include "Unit1.h"
+#include "main_form_fixture.h"
 #include "typology_tables.h"
 #include "url_catcher.h"
 
@@ -17,17 +13,12 @@
 #include <QTreeWidget>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
 using tarvel::TraitCount;
 
 constexpr int OneTypeTraits = 4; // traits 0 to 3 at +4 leave one type
-
-QString Counter(int bases) {
-    return QStringLiteral("Число влияющих базисов: %1 из 840").arg(bases);
-}
 
 QAccessibleInterface* AccessibleOf(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget);
@@ -40,20 +31,10 @@ enum class Activation { ReturnKey, EnterKey, SpaceKey, OtherKey, PressAction };
 
 Q_DECLARE_METATYPE(Activation)
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public QObject, private MainFormFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TMainForm> form;
-
-    template <typename Control = QWidget> Control* control(const QString& name) const {
-        return form->findChild<Control*>(name);
-    }
-    TTrackBar* slider(int trait) const {
-        return control<TTrackBar>(QStringLiteral("Slider%1").arg(trait));
-    }
-    QTreeWidget* listView() const { return control<QTreeWidget>("ListView"); }
-
     // The names of the controls that Tab (or Shift+Tab) visits, from the focused one on, once
     // round.
     QStringList focusChain(Qt::Key key, int steps) const {
@@ -67,7 +48,7 @@ private:
 
     // The cell texts of the result list as its accessible table gives them, row by row.
     QStringList accessibleRows() const {
-        QAccessibleTableInterface* table = AccessibleOf(listView())->tableInterface();
+        QAccessibleTableInterface* table = AccessibleOf(listView)->tableInterface();
         if (!table)
             return {QStringLiteral("no table interface")};
         QStringList rows;
@@ -78,14 +59,9 @@ private:
     }
 
 private slots:
-    void init() {
-        form = std::make_unique<TMainForm>();
-        form->SetCombForm(new TCombForm(form.get())); // freed with the window
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
+    void init() { openWindow(); }
 
-    void cleanup() { form.reset(); }
+    void cleanup() { closeWindow(); }
 
     void tabVisitsEveryControlInDesignedOrder_data() {
         QTest::addColumn<Qt::Key>("key");
@@ -94,10 +70,10 @@ private slots:
     }
     void tabVisitsEveryControlInDesignedOrder() {
         QFETCH(Qt::Key, key);
-        control<QCheckBox>("CBAuto")->setChecked(false); // enables BtnCalc, the first stop
+        cbAuto->setChecked(false); // enables BtnCalc, the first stop
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        control("BtnCalc")->setFocus();
+        btnCalc->setFocus();
 
         QStringList designed{"BtnCalc"};
         for (int trait = 0; trait < TraitCount; ++trait)
@@ -117,12 +93,12 @@ private slots:
     }
 
     void slidersAreNamedByTheirPoles() {
-        QCOMPARE(AccessibleOf(slider(0))->text(QAccessible::Name),
+        QCOMPARE(AccessibleOf(sliders[0])->text(QAccessible::Name),
                  QStringLiteral("Экстраверсия — Интроверсия"));
-        QCOMPARE(AccessibleOf(slider(13))->text(QAccessible::Name),
+        QCOMPARE(AccessibleOf(sliders[13])->text(QAccessible::Name),
                  QStringLiteral("Процесс (левый) — Результат (правый)"));
         for (int trait = 0; trait < TraitCount; ++trait) {
-            QAccessibleInterface* accessible = AccessibleOf(slider(trait));
+            QAccessibleInterface* accessible = AccessibleOf(sliders[trait]);
             QCOMPARE(accessible->role(), QAccessible::Slider);
             QCOMPARE(accessible->text(QAccessible::Name),
                      QString::fromUtf8(tarvel::LeftPoleNames[trait]) + QStringLiteral(" — ") +
@@ -142,24 +118,24 @@ private slots:
     void sliderValueSaysTheLeaningPoleOfItsRow() {
         QFETCH(int, trait);
         QFETCH(Qt::Key, key);
-        QAccessibleInterface* accessible = AccessibleOf(slider(trait));
-        QTest::keyClick(slider(trait), key);
+        QAccessibleInterface* accessible = AccessibleOf(sliders[trait]);
+        QTest::keyClick(sliders[trait], key);
         QTEST(accessible->text(QAccessible::Value), "value");
     }
 
     // A screen reader setting a slider moves the window along as the keys do.
     void screenReaderSetsASlider() {
-        QAccessibleValueInterface* value = AccessibleOf(slider(0))->valueInterface();
+        QAccessibleValueInterface* value = AccessibleOf(sliders[0])->valueInterface();
         QVERIFY(value);
         value->setCurrentValue(-3);
-        QCOMPARE(slider(0)->value(), -3);
-        QCOMPARE(AccessibleOf(slider(0))->text(QAccessible::Value),
+        QCOMPARE(sliders[0]->value(), -3);
+        QCOMPARE(AccessibleOf(sliders[0])->text(QAccessible::Value),
                  QStringLiteral("Экстраверсия, 3 из 4"));
-        QCOMPARE(AccessibleOf(control("Panel3"))->text(QAccessible::Name), Counter(224));
+        QCOMPARE(AccessibleOf(panel3)->text(QAccessible::Name), Counter(224));
     }
 
     void resultListReadsTypesAndPercentages() {
-        QAccessibleInterface* list = AccessibleOf(listView());
+        QAccessibleInterface* list = AccessibleOf(listView);
         QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Вероятности типов"));
         QAccessibleTableInterface* table = list->tableInterface();
         QVERIFY(table);
@@ -172,23 +148,25 @@ private slots:
         QCOMPARE(accessibleRows(), startup);
 
         for (int trait = 0; trait < OneTypeTraits; ++trait)
-            slider(trait)->setValue(tarvel::MaxRating);
+            sliders[trait]->setValue(tarvel::MaxRating);
         // The view lays its new rows out, for screen readers too, once events run.
         QTRY_COMPARE(accessibleRows(), QStringList{QStringLiteral("Драйзер, ISFJ: 100%")});
     }
 
     void counterReadsItsCaption() {
-        QAccessibleInterface* counter = AccessibleOf(control("Panel3"));
+        QAccessibleInterface* counter = AccessibleOf(panel3);
         QCOMPARE(counter->role(), QAccessible::StaticText);
         QCOMPARE(counter->text(QAccessible::Name), Counter(840));
-        slider(0)->setValue(-tarvel::MaxRating);
+        sliders[0]->setValue(-tarvel::MaxRating);
         QCOMPARE(counter->text(QAccessible::Name), Counter(224));
     }
 
     // Their blank captions are left unsaid: the panels only hold the rows and the about labels.
     void blankPanelsAreNamelessContainers() {
         for (const char* name : {"Panel1", "Panel2"}) {
-            QAccessibleInterface* panel = AccessibleOf(control(name));
+            QWidget* widget = nullptr;
+            find(form.get(), widget, name);
+            QAccessibleInterface* panel = AccessibleOf(widget);
             QCOMPARE(panel->role(), QAccessible::Pane);
             QCOMPARE(panel->text(QAccessible::Name), QString());
             QVERIFY(panel->childCount() > 0);
@@ -206,7 +184,6 @@ private slots:
     }
     void linkOpensWithoutAMouse() {
         QFETCH(Activation, activation);
-        auto* label3 = control<TClickLabel>("Label3");
         QAccessibleInterface* link = AccessibleOf(label3);
         QCOMPARE(link->role(), QAccessible::Link);
         QCOMPARE(link->text(QAccessible::Name), label3->text());
@@ -239,16 +216,15 @@ private slots:
 
     // Keyboard users see where Tab has brought them; a mouse click leaves the focus where it was.
     void focusedLinkShowsAFrame() {
-        auto* label3 = control<TClickLabel>("Label3");
         const QImage unfocused = label3->grab().toImage();
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
-        listView()->setFocus();
+        listView->setFocus();
         UrlCatcher browser;
         QTest::mouseClick(label3, Qt::LeftButton);
-        QVERIFY(listView()->hasFocus());
+        QVERIFY(listView->hasFocus());
         QCOMPARE(label3->grab().toImage(), unfocused);
-        QTest::keyClick(listView(), Qt::Key_Tab);
+        QTest::keyClick(listView, Qt::Key_Tab);
         QVERIFY(label3->hasFocus());
         QVERIFY(label3->grab().toImage() != unfocused);
     }

@@ -1,10 +1,7 @@
 // The main window as a user meets it: the view at start-up, the trait rows, automatic and manual
 // calculation, reset, the link of the about panel and the exit.
 
-#include "Comb.h"
-#include "Panel.h"
-#include "TrackBar.h"
-#include "Unit1.h"
+#include "main_form_fixture.h"
 #include "pixels.h"
 #include "typology_tables.h"
 #include "url_catcher.h"
@@ -14,19 +11,16 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QSignalSpy>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTreeWidget>
 #include <QUrl>
 
 #include <array>
-#include <memory>
 
 namespace {
 
 using tarvel::TraitCount;
-using Ratings = std::array<int, TraitCount>;
 
 const QString AllBasesCounter = QStringLiteral("Число влияющих базисов: 840 из 840");
 
@@ -54,61 +48,20 @@ QColor InkOf(QWidget* widget) {
     return darkest;
 }
 
-QString Counter(int bases) {
-    return QStringLiteral("Число влияющих базисов: %1 из 840").arg(bases);
-}
-
 } // namespace
 
-Q_DECLARE_METATYPE(Ratings)
-
-class MainFormTest : public QObject {
+class MainFormTest : public QObject, private MainFormFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TMainForm> form;
-    std::unique_ptr<QSignalSpy> calculations;
-    std::array<TTrackBar*, TraitCount> sliders{};
-    std::array<QLabel*, TraitCount> leftPoles{};
-    std::array<QLabel*, TraitCount> rightPoles{};
-    QTreeWidget* listView = nullptr;
-    TPanel* panel3 = nullptr;
-    QPushButton* btnCalc = nullptr;
-    QPushButton* btnReset = nullptr;
-    QPushButton* btnExit = nullptr;
-    QCheckBox* cbAuto = nullptr;
-    QCheckBox* cbLight = nullptr;
-    QLabel* label3 = nullptr;
-
-    template <typename Control> void find(Control*& control, const QString& name) {
-        control = form->findChild<Control*>(name);
-        QVERIFY2(control, qPrintable(name));
-    }
-
-    QStringList shownRows() const {
-        QStringList rows;
-        for (int row = 0; row < listView->topLevelItemCount(); ++row) {
-            const QTreeWidgetItem* item = listView->topLevelItem(row);
-            rows.append(item->text(0) + QStringLiteral(": ") + item->text(1));
-        }
-        return rows;
-    }
-    QString counterText() const { return panel3->Caption(); }
-
+    // Other controls are clicked as the fixture clicks them; a check box on its indicator.
+    using MainFormFixture::click;
     static void click(QCheckBox* box) {
         QStyleOptionButton option;
         option.initFrom(box);
         const QRect indicator =
             box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
         QTest::mouseClick(box, Qt::LeftButton, {}, indicator.center());
-    }
-    static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-
-    // Sets the sliders from code, as a preset does, without counting the calculations.
-    void setSliders(const Ratings& ratings) {
-        for (int trait = 0; trait < TraitCount; ++trait)
-            sliders[trait]->setValue(ratings[trait]);
-        calculations->clear();
     }
 
     void verifyRowsNeutral(int exceptTrait = -1) const {
@@ -129,31 +82,9 @@ private:
     }
 
 private slots:
-    void init() {
-        form = std::make_unique<TMainForm>();
-        form->SetCombForm(new TCombForm(form.get())); // freed with the window
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        calculations = std::make_unique<QSignalSpy>(form.get(), &TMainForm::Calculated);
-        for (int trait = 0; trait < TraitCount; ++trait) {
-            find(sliders[trait], QStringLiteral("Slider%1").arg(trait));
-            find(leftPoles[trait], QStringLiteral("LeftPole%1").arg(trait));
-            find(rightPoles[trait], QStringLiteral("RightPole%1").arg(trait));
-        }
-        find(listView, "ListView");
-        find(panel3, "Panel3");
-        find(btnCalc, "BtnCalc");
-        find(btnReset, "BtnReset");
-        find(btnExit, "BtnExit");
-        find(cbAuto, "CBAuto");
-        find(cbLight, "CBLight");
-        find(label3, "Label3");
-    }
+    void init() { openWindow(); }
 
-    void cleanup() {
-        calculations.reset();
-        form.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     void startupListsEveryTypeAtSixPercent() { QCOMPARE(shownRows(), startupRows()); }
 
@@ -447,7 +378,7 @@ private slots:
     void aboutPanelLabelsInTheirColours() {
         QFETCH(QString, label);
         QLabel* shown = nullptr;
-        find(shown, label);
+        find(form.get(), shown, label);
         QTEST(InkOf(shown), "colour");
         QTEST(shown->font().bold(), "bold");
         QTEST(shown->font().underline(), "underlined");
@@ -470,8 +401,7 @@ private slots:
                 connect(control, &QObject::destroyed, this,
                         [&freed, name = control->objectName()] { freed.append(name); });
             }
-        calculations.reset();
-        form.reset();
+        closeWindow();
         QCOMPARE(freed, created);
     }
 

@@ -1,17 +1,13 @@
 // The presets as a user meets them: the type menu of "Выбор" with its one-type presets, and the
 // combination dialog with its check marks, buttons and keys.
 
-#include "Comb.h"
-#include "TrackBar.h"
-#include "Unit1.h"
+#include "main_form_fixture.h"
 #include "typology_tables.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QSignalSpy>
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QTimer>
@@ -21,13 +17,11 @@
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <memory>
 
 namespace {
 
 using tarvel::TraitCount;
 using tarvel::TypeCount;
-using Ratings = std::array<int, TraitCount>;
 
 const QString Combinations = QStringLiteral("Комбинации ...");
 const QString Separator = QStringLiteral("-");
@@ -52,55 +46,23 @@ enum class Choosing { LeftClick, RightClick, Keys };
 
 } // namespace
 
-Q_DECLARE_METATYPE(Ratings)
 Q_DECLARE_METATYPE(Closing)
 Q_DECLARE_METATYPE(Choosing)
 
-class PresetsTest : public QObject {
+class PresetsTest : public QObject, private MainFormFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TMainForm> form;
-    std::unique_ptr<TCombForm> combForm;
-    std::unique_ptr<QSignalSpy> calculations;
-    std::array<TTrackBar*, TraitCount> sliders{};
-    QPushButton* btnSelect = nullptr;
-    QPushButton* btnCalc = nullptr;
-    QCheckBox* cbAuto = nullptr;
-    QTreeWidget* listView = nullptr;
-    QMenu* menu = nullptr;
     QTreeWidget* combList = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
-    QPushButton* btnReset = nullptr;
-
-    template <typename Control> static void find(QObject* owner, Control*& control, QString name) {
-        control = owner->findChild<Control*>(name);
-        QVERIFY2(control, qPrintable(name));
-    }
-
-    static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    QPushButton* btnCombReset = nullptr;
 
     Ratings sliderPositions() const {
         Ratings positions{};
         for (int trait = 0; trait < TraitCount; ++trait)
             positions[trait] = sliders[trait]->value();
         return positions;
-    }
-
-    // Sets the sliders from code, without counting the calculations.
-    void setSliders(const Ratings& ratings) {
-        for (int trait = 0; trait < TraitCount; ++trait)
-            sliders[trait]->setValue(ratings[trait]);
-        calculations->clear();
-    }
-
-    QStringList shownRows() const {
-        QStringList rows;
-        for (int row = 0; row < listView->topLevelItemCount(); ++row)
-            rows.append(listView->topLevelItem(row)->text(0) + QStringLiteral(": ") +
-                        listView->topLevelItem(row)->text(1));
-        return rows;
     }
 
     // The menu as a user reads it, a separator as "-".
@@ -214,31 +176,14 @@ private:
 
 private slots:
     void init() {
-        form = std::make_unique<TMainForm>();
-        combForm = std::make_unique<TCombForm>(form.get());
-        form->SetCombForm(combForm.get());
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        calculations = std::make_unique<QSignalSpy>(form.get(), &TMainForm::Calculated);
-        for (int trait = 0; trait < TraitCount; ++trait)
-            find(form.get(), sliders[trait], QStringLiteral("Slider%1").arg(trait));
-        find(form.get(), btnSelect, "BtnSelect");
-        find(form.get(), btnCalc, "BtnCalc");
-        find(form.get(), cbAuto, "CBAuto");
-        find(form.get(), listView, "ListView");
-        find(form.get(), menu, "PopupMenu1");
+        openWindow();
         find(combForm.get(), combList, "CombList");
         find(combForm.get(), btnOK, "BtnOK");
         find(combForm.get(), btnCancel, "BtnCancel");
-        find(combForm.get(), btnReset, "BtnReset");
+        find(combForm.get(), btnCombReset, "BtnReset");
     }
 
-    // The program's order on the way out: the dialog first, then the main window.
-    void cleanup() {
-        calculations.reset();
-        combForm.reset();
-        form.reset();
-    }
+    void cleanup() { closeWindow(); }
 
     void menuReadsCombinationsThenTypesInGroupsOfFour_data() {
         QTest::addColumn<int>("showingsAgain");
@@ -476,7 +421,7 @@ private slots:
     void resetClearsEveryCheckMarkAndKeepsTheDialogOpen() {
         inCombinationDialog([&] {
             tick({0, 1, 9});
-            click(btnReset);
+            click(btnCombReset);
             QCOMPARE(checkedTypes(), QList<int>{});
             QVERIFY(combForm->isVisible());
             click(btnCancel);
@@ -488,7 +433,7 @@ private slots:
         calculations->clear();
         inCombinationDialog([&] {
             tick({0, 1});
-            click(btnReset);
+            click(btnCombReset);
             click(btnOK);
         });
         QCOMPARE(sliderPositions(), AllZero);

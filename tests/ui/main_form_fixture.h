@@ -1,0 +1,111 @@
+#pragma once
+// The main window as the window tests meet it: created fresh with its combination dialog, shown,
+// its controls found by object name, its calculations counted, and readers of what it shows.
+
+#include "ClickLabel.h"
+#include "Comb.h"
+#include "Panel.h"
+#include "TrackBar.h"
+#include "Unit1.h"
+#include "typology_tables.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMetaType>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <array>
+#include <memory>
+
+// The positions of the fifteen sliders, in trait order.
+using Ratings = std::array<int, tarvel::TraitCount>;
+
+Q_DECLARE_METATYPE(Ratings)
+
+// The basis counter's caption when `bases` of the 840 bases count.
+inline QString Counter(int bases) {
+    return QStringLiteral("Число влияющих базисов: %1 из 840").arg(bases);
+}
+
+// A test class derives from this, opens the window in init() and closes it in cleanup().
+class MainFormFixture {
+protected:
+    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<TCombForm> combForm;
+    std::unique_ptr<QSignalSpy> calculations;
+    std::array<TTrackBar*, tarvel::TraitCount> sliders{};
+    std::array<QLabel*, tarvel::TraitCount> leftPoles{};
+    std::array<QLabel*, tarvel::TraitCount> rightPoles{};
+    QTreeWidget* listView = nullptr;
+    TPanel* panel3 = nullptr;
+    QPushButton* btnCalc = nullptr;
+    QPushButton* btnReset = nullptr;
+    QPushButton* btnExit = nullptr;
+    QPushButton* btnSelect = nullptr;
+    QCheckBox* cbAuto = nullptr;
+    QCheckBox* cbLight = nullptr;
+    TClickLabel* label3 = nullptr;
+    QMenu* menu = nullptr;
+
+    template <typename Control>
+    static void find(const QObject* owner, Control*& control, const QString& name) {
+        control = owner->findChild<Control*>(name);
+        QVERIFY2(control, qPrintable(name));
+    }
+
+    static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+    void openWindow() {
+        form = std::make_unique<TMainForm>();
+        combForm = std::make_unique<TCombForm>(form.get());
+        form->SetCombForm(combForm.get());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        calculations = std::make_unique<QSignalSpy>(form.get(), &TMainForm::Calculated);
+        for (int trait = 0; trait < tarvel::TraitCount; ++trait) {
+            find(form.get(), sliders[trait], QStringLiteral("Slider%1").arg(trait));
+            find(form.get(), leftPoles[trait], QStringLiteral("LeftPole%1").arg(trait));
+            find(form.get(), rightPoles[trait], QStringLiteral("RightPole%1").arg(trait));
+        }
+        find(form.get(), listView, "ListView");
+        find(form.get(), panel3, "Panel3");
+        find(form.get(), btnCalc, "BtnCalc");
+        find(form.get(), btnReset, "BtnReset");
+        find(form.get(), btnExit, "BtnExit");
+        find(form.get(), btnSelect, "BtnSelect");
+        find(form.get(), cbAuto, "CBAuto");
+        find(form.get(), cbLight, "CBLight");
+        find(form.get(), label3, "Label3");
+        find(form.get(), menu, "PopupMenu1");
+    }
+
+    // The program's order on the way out: the dialog first, then the main window.
+    void closeWindow() {
+        calculations.reset();
+        combForm.reset();
+        form.reset();
+    }
+
+    // The result list as a user reads it, a row as the type's name, a colon and its percentage.
+    QStringList shownRows() const {
+        QStringList rows;
+        for (int row = 0; row < listView->topLevelItemCount(); ++row) {
+            const QTreeWidgetItem* item = listView->topLevelItem(row);
+            rows.append(item->text(0) + QStringLiteral(": ") + item->text(1));
+        }
+        return rows;
+    }
+
+    QString counterText() const { return panel3->Caption(); }
+
+    // Sets the sliders from code, as a preset does, without counting the calculations.
+    void setSliders(const Ratings& ratings) {
+        for (int trait = 0; trait < tarvel::TraitCount; ++trait)
+            sliders[trait]->setValue(ratings[trait]);
+        calculations->clear();
+    }
+};
