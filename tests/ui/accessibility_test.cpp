@@ -75,16 +75,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         btnCalc->setFocus();
 
-        QStringList designed{"BtnCalc"};
-        for (int trait = 0; trait < TraitCount; ++trait)
-            designed.append(QStringLiteral("Slider%1").arg(trait));
-        designed << "BtnReset"
-                 << "BtnExit"
-                 << "ListView"
-                 << "Label3"
-                 << "BtnSelect"
-                 << "CBAuto"
-                 << "CBLight";
+        const QStringList designed = QStringList{"BtnCalc"} + TabStopsAfterBtnCalc();
         QStringList expected = designed;
         if (key == Qt::Key_Backtab)
             std::reverse(expected.begin() + 1, expected.end());

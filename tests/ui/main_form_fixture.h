@@ -15,6 +15,7 @@
 #include <QMetaType>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -29,6 +30,21 @@ Q_DECLARE_METATYPE(Ratings)
 // The basis counter's caption when `bases` of the 840 bases count.
 inline QString Counter(int bases) {
     return QStringLiteral("Число влияющих базисов: %1 из 840").arg(bases);
+}
+
+// The tab stops after "Расчет", which a disabled "Расчет" leaves out, in the designed order.
+inline QStringList TabStopsAfterBtnCalc() {
+    QStringList stops;
+    for (int trait = 0; trait < tarvel::TraitCount; ++trait)
+        stops.append(QStringLiteral("Slider%1").arg(trait));
+    stops << "BtnReset"
+          << "BtnExit"
+          << "ListView"
+          << "Label3"
+          << "BtnSelect"
+          << "CBAuto"
+          << "CBLight";
+    return stops;
 }
 
 // A test class derives from this, opens the window in init() and closes it in cleanup().

@@ -130,21 +130,12 @@ private slots:
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
         QStringList visited{QApplication::focusWidget()->objectName()};
-        for (int step = 0; step < TraitCount + 7; ++step) {
+        QStringList expected = TabStopsAfterBtnCalc();
+        expected.append(expected.front()); // and round again
+        for (qsizetype step = 1; step < expected.size(); ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited.append(QApplication::focusWidget()->objectName());
         }
-        QStringList expected;
-        for (int trait = 0; trait < TraitCount; ++trait)
-            expected.append(QStringLiteral("Slider%1").arg(trait));
-        expected << "BtnReset"
-                 << "BtnExit"
-                 << "ListView"
-                 << "Label3"
-                 << "BtnSelect"
-                 << "CBAuto"
-                 << "CBLight"
-                 << "Slider0";
         QCOMPARE(visited, expected);
     }
 
