@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The two everyday commands are `make run` and `make test`; both install what is missing first.
 .PHONY: all deps build run test test-release test-sanitize test-fuzz bench install package format clean
 

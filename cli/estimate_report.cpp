@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "estimate_report.h"
 
 #include "estimator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tarvel-estimate: the type estimate of rating texts, for scripts and for checking results without
 // the desktop window.
 

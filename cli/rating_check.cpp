@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "rating_check.h"
 
 #include "rating_text.h"

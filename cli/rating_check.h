@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Strict reading of a rating text given on the command line: the estimator itself accepts any text,
 // but a script deserves to hear about a text that is not fifteen ratings.

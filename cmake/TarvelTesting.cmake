@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # tarvel_add_test(NAME name [TARGET target] [LABELS ...] [ARGS ...])
 # Registers a test executable with CTest, on the offscreen platform and a UTF-8 locale, so widget tests
 # need no display and Cyrillic texts are read the same on every machine. TARGET defaults to NAME.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The type estimator: scores the sixteen types against the trait bases that carry the most rated
 // traits and lists their whole percentages.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The rating text: the fifteen ratings as decimal fields joined by "|", the form in which the
 // estimator takes them, and the splitter that takes the fields apart again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The estimate as the window lists it: one entry per type with a positive score, kept sorted by its
 // percentage text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "typology_tables.h"
 
 namespace tarvel {

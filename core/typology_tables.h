@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The whole domain knowledge of the tool: the sixteen types, the fifteen traits with their poles,
 // the pole of every type on every trait, the 840 trait bases and the weight of each confidence

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The estimator on arbitrary text: the shape of its result list, the ratings it keeps between
 // calls, and agreement with the literal reference down to the last entry.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Checks of TypeEstimator::EstimateTypes on arbitrary text.
 

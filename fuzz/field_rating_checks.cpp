@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An independent reading of a rating field, digit by digit, held against FieldRating.
 
 #include "field_rating_checks.h"

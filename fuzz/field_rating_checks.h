@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Checks of FieldRating, the conversion of one field to a rating, on arbitrary text.
 

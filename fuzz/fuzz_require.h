@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The fuzzer's assertion: a broken invariant names itself and aborts, which libFuzzer reports as a
 // crash and saves the input that caused it. Unlike assert it stays on in every build type.

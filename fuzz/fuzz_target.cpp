@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tarvel-fuzz: every input goes to the splitter checks and, taken as a rating text, to the
 // estimator checks.
 

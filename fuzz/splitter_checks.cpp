@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every NextField call must give, and what a run of calls until `more` comes back empty must
 // give, for any text, delimiter and start position from 1 to past the end.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Checks of NextField on arbitrary text, delimiter and start position.
 

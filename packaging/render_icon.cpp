@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Renders the program's SVG icon into a square PNG (or ICO) of a given size, at build time, so the
 // installed icon theme gets bitmaps drawn from the one source.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "literal_estimator.h"
 
 #include "rating_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The estimator's steps written out one by one, without any precomputation: the yardstick that the
 // fast estimator is held against in the tests and measured against in the benchmark.

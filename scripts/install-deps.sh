@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages of packages.txt that are missing; elsewhere, says what to install.
 set -euo pipefail
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes docs/screenshot.png for the README: the program in a real X window on a virtual display,
 # with three traits rated and the confidence highlighted, as a user would set them.
 # Usage: scripts/screenshot.sh [PROGRAM] [OUTPUT.png]

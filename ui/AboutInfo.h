@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the program says about itself: its title, the credits of the about panel and the address
 // that the panel shows and its link opens, kept together so that text and target cannot drift.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Comb.h"
 
 #include "CentreOnScreen.h"

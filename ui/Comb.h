@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The combination dialog: a checkable list of the types, filled by the main window, with "OK",
 // "Отмена" and "Сброс". It lives from start-up to exit and is only hidden between uses, so its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The combination dialog as designed: its client size, the place of every control in client pixels
 // (left, top, width, height), the column of the list and the captions.

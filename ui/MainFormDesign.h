@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window as designed: its client size, the place of every control in client pixels
 // (left, top, width, height), the captions, the colours of the about panel, the groups of the type

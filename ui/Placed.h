@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Puts a designed control in its place: the name the tests and tools find it by, and its rectangle
 // in the parent's client pixels.

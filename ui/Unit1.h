@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window: fifteen trait rows on the left; the about panel, the result list, the basis
 // counter and the commands on the right. Its handlers carry one slider change through the

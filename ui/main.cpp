@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tarvel's start-up: the application, its title and icon, the main window, the combination dialog
 // it needs from its first showing on, the message loop.
 

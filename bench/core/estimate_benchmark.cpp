@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tarvel-bench: one full estimate (parse, score, list) per iteration, by the fast estimator and by
 // the literal reference on the same texts, and the speed-up of the one over the other.
 

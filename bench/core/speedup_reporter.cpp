@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Collects the per-iteration times that the console reporter prints and pairs them up afterwards.
 
 #include "speedup_reporter.h"

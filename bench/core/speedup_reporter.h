@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A console reporter that also remembers each benchmark's CPU time per iteration, so that after the
 // run it can print how much faster one family of benchmarks is than its twin on the same case.

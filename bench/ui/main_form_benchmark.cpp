@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tarvel-ui-bench: how long the main window takes to answer one slider step (up to the refreshed
 // list, counter and rows on screen) and to open, against a bare window of the same size that is
 // opened the same way. Runs on the offscreen platform unless another one is asked for.

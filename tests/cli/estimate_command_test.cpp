@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // tarvel-estimate run as a script runs it: arguments or standard input in, text and status out.
 
 #include <gtest/gtest.h>

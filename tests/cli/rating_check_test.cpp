@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which texts the command line takes as rating texts, and what it says of the others.
 
 #include "rating_check.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The estimator against its worked cases and against the literal steps on many rating vectors.
 
 #include "estimator.h"

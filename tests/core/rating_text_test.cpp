@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Composing the rating text and taking it apart field by field.
 
 #include "rating_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sorted list the estimate is shown from.
 
 #include "result_list.h"

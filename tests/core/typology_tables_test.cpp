@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tables checked against the rules they come from, not against copies of themselves.
 
 #include "typology_tables.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs `cmake --install` into PREFIX and checks the program, the desktop entry and the icon theme.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window for keyboard and screen-reader users: Tab and Shift+Tab through every control in
 // the designed order, and what Qt's accessibility interfaces tell of the sliders, the result list,
 // the basis counter and the link of the about panel.

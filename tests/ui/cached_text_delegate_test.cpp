@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cached-text delegate puts each cell's text where Qt's own delegate puts it, left- and
 // right-aligned alike, and again after the text changes; a percentage cell's bar, as long as its
 // share of the cell, leaves the text as it is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window as the window tests meet it: created fresh with its combination dialog, shown,
 // its controls found by object name, its calculations counted, and readers of what it shows.

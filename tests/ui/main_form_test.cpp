@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as a user meets it: the view at start-up, the trait rows, automatic and manual
 // calculation, reset, the link of the about panel and the exit.
 

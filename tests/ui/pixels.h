@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Reading drawn widgets by their pixels: which columns of an area show a colour, and in how many
 // unbroken runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The presets as a user meets them: the type menu of "Выбор" with its one-type presets, and the
 // combination dialog with its check marks, buttons and keys.
 

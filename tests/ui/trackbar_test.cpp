@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The track bar on its own: when it raises Changed(), how keys, clicks and drags move it, what it
 // draws and what a screen reader learns of it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Stands in for the browser in the window tests: while it lives, it records the web addresses the
 // program asks the desktop to open, instead of opening them.

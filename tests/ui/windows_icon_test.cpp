@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The icon of the program file on Windows, kept as ui/icons/tarvel.ico beside the SVG it is drawn
 // from: it holds the sizes Windows shows, and each matches the SVG rendered at that size, so an
 // edited SVG cannot leave a stale icon behind.

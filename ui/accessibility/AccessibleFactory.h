@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Hands screen readers the program's own interface for a widget class: a factory for the class,
 // installed once, by the first widget of the class, before anything can ask for its interface.

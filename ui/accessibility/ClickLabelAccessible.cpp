@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ClickLabelAccessible.h"
 
 #include "ClickLabel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a screen reader learns of a click label: a link named by its text, with a press action
 // that clicks it.

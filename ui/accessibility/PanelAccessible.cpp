@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "PanelAccessible.h"
 
 #include "Panel.h"

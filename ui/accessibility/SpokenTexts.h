@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a screen reader says for the controls of the main window that show no words of their own:
 // the names and values of the trait sliders and the name of the result list. All of that wording

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "TrackBarAccessible.h"
 
 #include "TrackBar.h"

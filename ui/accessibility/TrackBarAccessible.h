@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What a screen reader learns of a track bar: a slider named after its two poles, whose value it
 // reads in words (the leaning pole and the rating) and whose position it may set.

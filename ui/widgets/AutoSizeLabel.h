@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A label that keeps itself sized to its text: when its font changes it fits again, holding its
 // right edge if the text is right-aligned and its left edge otherwise.

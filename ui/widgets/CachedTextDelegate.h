@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Paints the texts of item-view cells from laid-out copies kept per text, so that refilling a
 // list with texts it showed before does not shape them again. The rest of a cell (background,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A label that reports a click: a left-button press and release over it, or Enter or Space while
 // it has the keyboard focus, which Tab gives it and a focus frame shows. A screen reader meets it

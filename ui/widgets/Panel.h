@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A panel: an area framed by a lowered outer and a raised inner bevel, with a caption centred in
 // it, which is also what a screen reader reads for it. Other controls may stand on it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A horizontal track bar on QSlider: a sunken channel with ticks below it, a highlighted selection
 // range, a change signal that follows every move and closes every key or mouse press, and poles
