@@ -29,14 +29,14 @@ public:
     // Estimates one text, or reports on standard error why it is not a rating text.
     // `source` and `number` name the text in messages: "line 3", "argument 2".
     void Run(std::string_view text, std::string_view source, long number) {
-        if (const auto error = tarvel::cli::RatingTextError(text)) {
+        if (const auto error = tarvel::RatingTextError(text)) {
             Flush();
             std::cerr << "tarvel-estimate: " << source << ' ' << number << ": " << *error << '\n';
             rejected_ = true;
             return;
         }
         estimator_.EstimateTypes(text, resultList_);
-        tarvel::cli::AppendReport(resultList_, estimator_.InfluencingBases(), out_);
+        tarvel::AppendReport(resultList_, estimator_.InfluencingBases(), out_);
         if (out_.size() >= FlushThreshold) {
             Flush();
         }

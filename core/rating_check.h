@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Strict reading of a rating text given on the command line: the estimator itself accepts any text,
-// but a script deserves to hear about a text that is not fifteen ratings.
+// Strict reading of a rating text from outside (the command line, a file): the estimator itself
+// accepts any text, but a user or a script deserves to hear about a text that is not fifteen
+// ratings.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-namespace tarvel::cli {
+namespace tarvel {
 
 // Why `text` is not fifteen "|"-separated integers from -4 to 4, or nothing when it is.
 std::optional<std::string> RatingTextError(std::string_view text);
 
-} // namespace tarvel::cli
+} // namespace tarvel

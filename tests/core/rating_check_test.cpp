@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tarvel::cli {
+namespace tarvel {
 namespace {
 
 TEST(RatingTextError, AcceptsFifteenRatingsFromMinus4To4) {
@@ -37,4 +37,4 @@ TEST(RatingTextError, NamesTheFirstOffendingField) {
 }
 
 } // namespace
-} // namespace tarvel::cli
+} // namespace tarvel

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string>
 
-namespace tarvel::cli {
+namespace tarvel {
 
 // Appends one line per listed type, most probable first ("<name>\t<percent>%"), the counter line
 // and an empty line.
 void AppendReport(const ResultList& resultList, std::int32_t influencingBases, std::string& out);
 
-} // namespace tarvel::cli
+} // namespace tarvel

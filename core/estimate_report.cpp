@@ -4,7 +4,7 @@
 #include "estimator.h"
 #include "typology_tables.h"
 
-namespace tarvel::cli {
+namespace tarvel {
 
 void AppendReport(const ResultList& resultList, std::int32_t influencingBases, std::string& out) {
     for (auto entry = resultList.end(); entry != resultList.begin();) {
@@ -18,4 +18,4 @@ void AppendReport(const ResultList& resultList, std::int32_t influencingBases, s
     out += "\n\n";
 }
 
-} // namespace tarvel::cli
+} // namespace tarvel

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace tarvel::cli {
+namespace tarvel {
 namespace {
 
 bool IsRating(std::string_view field) {
@@ -48,4 +48,4 @@ std::optional<std::string> RatingTextError(std::string_view text) {
     return std::nullopt;
 }
 
-} // namespace tarvel::cli
+} // namespace tarvel
