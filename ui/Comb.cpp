@@ -30,7 +30,7 @@ QTreeWidget* NewCombList(QWidget* parent) {
 
 // QDialog would make such a button the default once it took the focus, and Enter in the list would
 // then press it; keyPressEvent gives Enter to the focused button instead.
-QPushButton* NewDialogButton(QWidget* parent, const char* name, const char* caption,
+QPushButton* NewDialogButton(QWidget* parent, const char* name, const QString& caption,
                              const QRect& place) {
     QPushButton* button = NewButton(parent, name, caption, place);
     button->setAutoDefault(false);
@@ -41,17 +41,17 @@ QPushButton* NewDialogButton(QWidget* parent, const char* name, const char* capt
 
 // Created in tab order, which Qt takes as the focus chain; the label takes no focus.
 TCombForm::TCombForm(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(Caption);
+    setWindowTitle(tr(Caption));
     setFont(DesignFont());
     setFixedSize(ClientSize);
 
-    Label1 = Placed(new QLabel(Label1Caption, this), "Label1", Label1Place);
+    Label1 = Placed(new QLabel(tr(Label1Caption), this), "Label1", Label1Place);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     CombList = NewCombList(this);
-    BtnOK = NewDialogButton(this, "BtnOK", BtnOKCaption, BtnOKPlace);
-    BtnCancel = NewDialogButton(this, "BtnCancel", BtnCancelCaption, BtnCancelPlace);
-    BtnReset = NewDialogButton(this, "BtnReset", BtnResetCaption, BtnResetPlace);
+    BtnOK = NewDialogButton(this, "BtnOK", tr(BtnOKCaption), BtnOKPlace);
+    BtnCancel = NewDialogButton(this, "BtnCancel", tr(BtnCancelCaption), BtnCancelPlace);
+    BtnReset = NewDialogButton(this, "BtnReset", tr(BtnResetCaption), BtnResetPlace);
 
     connect(BtnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -5,6 +5,7 @@
 
 #include <QRect>
 #include <QSize>
+#include <QtGlobal>
 
 namespace CombFormDesign {
 
@@ -19,11 +20,11 @@ inline constexpr QRect BtnResetPlace{129, 339, 60, 25};
 // CombList shows the type names in its one column, which follows the list's width.
 inline constexpr int NameColumn = 0;
 
-inline constexpr char Caption[] = "Комбинации типов";
-inline constexpr char Label1Caption[] =
-    "Выберите комбинацию типов для показа общих и различающихся признаков";
-inline constexpr char BtnOKCaption[] = "OK";
-inline constexpr char BtnCancelCaption[] = "Отмена";
-inline constexpr char BtnResetCaption[] = "Сброс";
+inline constexpr char Caption[] = QT_TRANSLATE_NOOP("TCombForm", "Комбинации типов");
+inline constexpr char Label1Caption[] = QT_TRANSLATE_NOOP(
+    "TCombForm", "Выберите комбинацию типов для показа общих и различающихся признаков");
+inline constexpr char BtnOKCaption[] = QT_TRANSLATE_NOOP("TCombForm", "OK");
+inline constexpr char BtnCancelCaption[] = QT_TRANSLATE_NOOP("TCombForm", "Отмена");
+inline constexpr char BtnResetCaption[] = QT_TRANSLATE_NOOP("TCombForm", "Сброс");
 
 } // namespace CombFormDesign

@@ -29,12 +29,13 @@ inline constexpr QRect Label1Place{14, 24, 231, 31};
 inline constexpr QRect Label3Place{8, 56, 241, 13};
 
 inline constexpr char PanelCaption[] = " ";
-inline constexpr char BtnCalcCaption[] = "Расчет";
-inline constexpr char BtnResetCaption[] = "Сброс";
-inline constexpr char BtnExitCaption[] = "Выход";
-inline constexpr char BtnSelectCaption[] = "Выбор";
-inline constexpr char CBAutoCaption[] = "Автоматический расчет";
-inline constexpr char CBLightCaption[] = "Подсвечивать степень уверенности ";
+inline constexpr char BtnCalcCaption[] = QT_TRANSLATE_NOOP("TMainForm", "Расчет");
+inline constexpr char BtnResetCaption[] = QT_TRANSLATE_NOOP("TMainForm", "Сброс");
+inline constexpr char BtnExitCaption[] = QT_TRANSLATE_NOOP("TMainForm", "Выход");
+inline constexpr char BtnSelectCaption[] = QT_TRANSLATE_NOOP("TMainForm", "Выбор");
+inline constexpr char CBAutoCaption[] = QT_TRANSLATE_NOOP("TMainForm", "Автоматический расчет");
+inline constexpr char CBLightCaption[] =
+    QT_TRANSLATE_NOOP("TMainForm", "Подсвечивать степень уверенности ");
 
 inline constexpr QColor TitleColour{0, 0, 0};
 inline constexpr QColor CreditsColour{128, 128, 128};
@@ -42,14 +43,14 @@ inline constexpr QColor AddressColour{0, 0, 255};
 
 // PopupMenu1: "Комбинации ...", a separator, then the types in groups of four, with a separator
 // between groups.
-inline constexpr char N1Caption[] = "Комбинации ...";
+inline constexpr char N1Caption[] = QT_TRANSLATE_NOOP("TMainForm", "Комбинации ...");
 inline constexpr int TypeMenuGroupSize = 4;
 
 // ListView: the type's name takes what the percentage leaves of the width.
 inline constexpr int TypeColumn = 0;
 inline constexpr int PercentColumn = 1;
-inline constexpr char TypeColumnCaption[] = "Тип";
-inline constexpr char PercentColumnCaption[] = "Вероятность";
+inline constexpr char TypeColumnCaption[] = QT_TRANSLATE_NOOP("TMainForm", "Тип");
+inline constexpr char PercentColumnCaption[] = QT_TRANSLATE_NOOP("TMainForm", "Вероятность");
 inline constexpr int PercentColumnWidth = 80;
 
 // Trait row i stands RowPitch * i below row 0: the slider between its two pole labels, the right

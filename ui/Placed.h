@@ -5,6 +5,7 @@
 
 #include <QPushButton>
 #include <QRect>
+#include <QString>
 
 template <typename Control>
 Control* Placed(Control* control, const char* name, const QRect& place) {
@@ -13,7 +14,7 @@ Control* Placed(Control* control, const char* name, const QRect& place) {
     return control;
 }
 
-inline QPushButton* NewButton(QWidget* parent, const char* name, const char* caption,
+inline QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption,
                               const QRect& place) {
     return Placed(new QPushButton(caption, parent), name, place);
 }

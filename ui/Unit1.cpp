@@ -12,6 +12,7 @@
 #include "Panel.h"
 #include "Placed.h"
 #include "SpokenTexts.h"
+#include "TableTexts.h"
 #include "TrackBar.h"
 #include "rating_text.h"
 
@@ -35,7 +36,8 @@ using namespace MainFormDesign;
 
 namespace {
 
-QCheckBox* NewCheckBox(QWidget* parent, const char* name, const char* caption, const QRect& place) {
+QCheckBox* NewCheckBox(QWidget* parent, const char* name, const QString& caption,
+                       const QRect& place) {
     return Placed(new QCheckBox(caption, parent), name, place);
 }
 
@@ -46,7 +48,7 @@ TPanel* NewPanel(QWidget* parent, const char* name, const QRect& place) {
 }
 
 template <typename Label>
-Label* NewAboutLabel(QWidget* parent, const char* name, const char* text, const QRect& place,
+Label* NewAboutLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
                      const QColor& colour) {
     Label* label = Placed(new Label(text, parent), name, place);
     label->setAlignment(Qt::AlignCenter);
@@ -58,13 +60,13 @@ Label* NewAboutLabel(QWidget* parent, const char* name, const char* text, const 
 
 QTreeWidget* NewListView(QWidget* parent) {
     QTreeWidget* view = Placed(new QTreeWidget(parent), "ListView", ListViewPlace);
-    view->setHeaderLabels({TypeColumnCaption, PercentColumnCaption});
+    view->setHeaderLabels({TMainForm::tr(TypeColumnCaption), TMainForm::tr(PercentColumnCaption)});
     view->headerItem()->setTextAlignment(PercentColumn, Qt::AlignRight | Qt::AlignVCenter);
     view->setRootIsDecorated(false);
     view->setItemsExpandable(false);
     view->setUniformRowHeights(true);
     view->setItemDelegate(new TCachedTextDelegate(view));
-    view->setAccessibleName(spoken::ResultListName);
+    view->setAccessibleName(spoken::Translated(spoken::ResultListName));
     QHeaderView* header = view->header();
     header->setSectionsClickable(false);
     header->setSectionsMovable(false);
@@ -106,36 +108,38 @@ TMainForm::~TMainForm() {
 
 // The designed controls, created in tab order, which Qt takes as the focus chain.
 void TMainForm::CreateControls() {
-    setWindowTitle(about::ProgramTitle);
+    setWindowTitle(tr(about::ProgramTitle));
     setWindowIcon(QIcon(about::IconResource));
     setFont(DesignFont());
     setFixedSize(ClientSize);
 
-    BtnCalc = NewButton(this, "BtnCalc", BtnCalcCaption, BtnCalcPlace);
+    BtnCalc = NewButton(this, "BtnCalc", tr(BtnCalcCaption), BtnCalcPlace);
     BtnCalc->setEnabled(false);
     Panel1 = NewPanel(this, "Panel1", Panel1Place);
-    BtnReset = NewButton(this, "BtnReset", BtnResetCaption, BtnResetPlace);
-    BtnExit = NewButton(this, "BtnExit", BtnExitCaption, BtnExitPlace);
+    BtnReset = NewButton(this, "BtnReset", tr(BtnResetCaption), BtnResetPlace);
+    BtnExit = NewButton(this, "BtnExit", tr(BtnExitCaption), BtnExitPlace);
     ListView = NewListView(this);
 
     Panel2 = NewPanel(this, "Panel2", Panel2Place);
-    Label2 = NewAboutLabel<QLabel>(Panel2, "Label2", about::ProgramTitle, Label2Place, TitleColour);
+    Label2 =
+        NewAboutLabel<QLabel>(Panel2, "Label2", tr(about::ProgramTitle), Label2Place, TitleColour);
     QFont titleFont = Label2->font();
     titleFont.setBold(true);
     Label2->setFont(titleFont);
-    Label1 = NewAboutLabel<QLabel>(Panel2, "Label1", about::Credits, Label1Place, CreditsColour);
-    Label3 =
-        NewAboutLabel<TClickLabel>(Panel2, "Label3", about::Address, Label3Place, AddressColour);
+    Label1 =
+        NewAboutLabel<QLabel>(Panel2, "Label1", tr(about::Credits), Label1Place, CreditsColour);
+    Label3 = NewAboutLabel<TClickLabel>(Panel2, "Label3", tr(about::Address), Label3Place,
+                                        AddressColour);
     QFont linkFont = Label3->font();
     linkFont.setUnderline(true);
     Label3->setFont(linkFont);
     Label3->setCursor(Qt::PointingHandCursor);
 
-    BtnSelect = NewButton(this, "BtnSelect", BtnSelectCaption, BtnSelectPlace);
-    CBAuto = NewCheckBox(this, "CBAuto", CBAutoCaption, CBAutoPlace);
+    BtnSelect = NewButton(this, "BtnSelect", tr(BtnSelectCaption), BtnSelectPlace);
+    CBAuto = NewCheckBox(this, "CBAuto", tr(CBAutoCaption), CBAutoPlace);
     CBAuto->setChecked(true);
     Panel3 = NewPanel(this, "Panel3", Panel3Place);
-    CBLight = NewCheckBox(this, "CBLight", CBLightCaption, CBLightPlace);
+    CBLight = NewCheckBox(this, "CBLight", tr(CBLightCaption), CBLightPlace);
 
     connect(BtnCalc, &QPushButton::clicked, this, &TMainForm::BtnCalcClick);
     connect(BtnReset, &QPushButton::clicked, this, &TMainForm::BtnResetClick);
@@ -151,7 +155,7 @@ void TMainForm::CreateControls() {
 void TMainForm::CreatePopupMenu() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
-    N1 = PopupMenu1->addAction(N1Caption);
+    N1 = PopupMenu1->addAction(tr(N1Caption));
     N1->setObjectName("N1");
     PopupMenu1->setDefaultAction(N1);
     connect(N1, &QAction::triggered, this, &TMainForm::N1Click);
@@ -161,8 +165,8 @@ void TMainForm::CreatePopupMenu() {
 
 void TMainForm::CreateTraitRow(int trait) {
     const int rowOffset = RowPitch * trait;
-    const QString leftName = QString::fromUtf8(tarvel::LeftPoleNames[trait]);
-    const QString rightName = QString::fromUtf8(tarvel::RightPoleNames[trait]);
+    const QString leftName = LeftPoleName(trait);
+    const QString rightName = RightPoleName(trait);
 
     auto* slider = new TTrackBar(Panel1);
     slider->setObjectName(QStringLiteral("Slider%1").arg(trait));
@@ -240,7 +244,7 @@ void TMainForm::FormShow() {
     Q_ASSERT(CombForm);
     CombForm->ClearTypes();
     for (int type = 0; type < tarvel::TypeCount; ++type) {
-        const QString name = QString::fromUtf8(tarvel::TypeNames[type]);
+        const QString name = TypeName(type);
         QAction* item = PopupMenu1->addAction(name);
         item->setData(type);
         connect(item, &QAction::triggered, this, [this, item] { Type1Click(*item); });
@@ -263,15 +267,13 @@ void TMainForm::BtnCalcClick() {
     for (std::size_t index = ResultList->size(); index-- > 0;) {
         const tarvel::ResultEntry& entry = (*ResultList)[index];
         const QString percent = QString::fromUtf8(entry.Text());
-        auto* item = new QTreeWidgetItem(
-            ListView, {QString::fromUtf8(tarvel::TypeNames[entry.Type]), percent + u'%'});
+        auto* item = new QTreeWidgetItem(ListView, {TypeName(entry.Type), percent + u'%'});
         item->setTextAlignment(PercentColumn, Qt::AlignRight | Qt::AlignVCenter);
         item->setData(PercentColumn, TCachedTextDelegate::BarPercentRole, percent.toInt());
     }
     ListView->viewport()->setUpdatesEnabled(true);
 
-    Panel3->SetCaption(
-        QString::fromStdString(tarvel::InfluencingBasesText(Estimator.InfluencingBases())));
+    Panel3->SetCaption(tr("Число влияющих базисов: %1 из 840").arg(Estimator.InfluencingBases()));
     emit Calculated();
 }
 
@@ -299,7 +301,7 @@ void TMainForm::CBLightClick() {
 }
 
 void TMainForm::Label3Click() {
-    QDesktopServices::openUrl(QUrl(QString::fromUtf8(about::Address)));
+    QDesktopServices::openUrl(QUrl(tr(about::Address)));
 }
 
 // On OK every trait goes to the pole all ticked types share, at full strength, or to 0 where they

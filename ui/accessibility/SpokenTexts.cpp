@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "SpokenTexts.h"
 
+#include <QCoreApplication>
+
 #include <cstdlib>
 
 namespace spoken {
+
+QString Translated(const char* text) {
+    return QCoreApplication::translate("spoken", text);
+}
 
 QString PolePair(const QString& leftPole, const QString& rightPole) {
     return leftPole + QString::fromUtf8(PoleSeparator) + rightPole;
@@ -11,8 +17,8 @@ QString PolePair(const QString& leftPole, const QString& rightPole) {
 
 QString Rating(int position, int maxPosition, const QString& leftPole, const QString& rightPole) {
     if (position == 0)
-        return QString::fromUtf8(NoRating);
-    return QString::fromUtf8(RatingFormat)
+        return Translated(NoRating);
+    return Translated(RatingFormat)
         .arg(position > 0 ? rightPole : leftPole)
         .arg(std::abs(position))
         .arg(maxPosition);

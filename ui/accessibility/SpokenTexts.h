@@ -9,9 +9,13 @@
 namespace spoken {
 
 inline constexpr char PoleSeparator[] = " — ";
-inline constexpr char NoRating[] = "нет оценки";
-inline constexpr char RatingFormat[] = "%1, %2 из %3"; // the leaning pole, the rating, its maximum
-inline constexpr char ResultListName[] = "Вероятности типов";
+inline constexpr char NoRating[] = QT_TRANSLATE_NOOP("spoken", "нет оценки");
+inline constexpr char RatingFormat[] =
+    QT_TRANSLATE_NOOP("spoken", "%1, %2 из %3"); // the leaning pole, the rating, its maximum
+inline constexpr char ResultListName[] = QT_TRANSLATE_NOOP("spoken", "Вероятности типов");
+
+// One of the texts above in the user's language.
+QString Translated(const char* text);
 
 // A slider's name from the poles at its two ends: "Экстраверсия — Интроверсия".
 QString PolePair(const QString& leftPole, const QString& rightPole);

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+// Writes the core's type and pole names as a C++ file of QT_TRANSLATE_NOOP marks, which lupdate
+// reads in place of the core's own Qt-free tables. Usage: tarvel-emit-table-texts OUTPUT.cpp
+
+#include "TableTexts.h"
+#include "typology_tables.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            quoted += '\\';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
+template <typename Names> void Emit(std::ofstream& out, const char* what, const Names& names) {
+    out << "// " << what << "\n";
+    for (std::string_view name : names)
+        out << "QT_TRANSLATE_NOOP(\"" << TableTextsContext << "\", " << Quoted(name) << "),\n";
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 2) {
+        std::fputs("usage: tarvel-emit-table-texts OUTPUT.cpp\n", stderr);
+        return 2;
+    }
+    std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
+    out << "// Generated from core/typology_tables.h for lupdate; not compiled.\n"
+           "static const char* const TableTexts[] = {\n";
+    Emit(out, "type names", tarvel::TypeNames);
+    Emit(out, "left poles", tarvel::LeftPoleNames);
+    Emit(out, "right poles", tarvel::RightPoleNames);
+    out << "};\n";
+    out.close();
+    if (!out) {
+        std::perror(argv[1]);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The language of the window: Russian, the language its texts are written in, or English. The
+// user's UI languages choose it unless `--language ru|en` names one.
+
+#include <QStringList>
+
+#include <optional>
+
+class QCommandLineParser;
+class QCoreApplication;
+
+enum class Language { Russian, English };
+
+// The first of the user's languages that is Russian or English; Russian when none is.
+Language PreferredLanguage(const QStringList& uiLanguages);
+
+// "ru" or "en"; nothing for any other name.
+std::optional<Language> LanguageNamed(const QString& name);
+
+void AddLanguageOption(QCommandLineParser& parser);
+
+// Installs the translations of the language the parsed command line names, else of the system's.
+// An unknown name installs the system's and is reported on the standard error, with false.
+bool SelectLanguage(QCoreApplication& application, const QCommandLineParser& parser);
+
+// Installs the program's and Qt's own translations into the language, as children of the
+// application, so they live as long as it does.
+void InstallTranslations(QCoreApplication& application, Language language);
