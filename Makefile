@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # The two everyday commands are `make run` and `make test`; both install what is missing first.
-.PHONY: all deps build run test test-release test-sanitize test-fuzz bench install package format clean
+.PHONY: all deps build run test test-release test-sanitize test-fuzz bench install package format translations clean
 
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
@@ -41,6 +41,11 @@ install: build
 
 package: build
 	cmake --build --preset release --target package
+
+# Brings translations/*.ts up to date with the sources: new texts come in unfinished, gone ones go.
+translations: deps
+	cmake --preset release
+	cmake --build --preset release --target update_translations
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
