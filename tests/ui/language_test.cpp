@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHeaderView>
+#include <QLibraryInfo>
+#include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
@@ -188,6 +190,28 @@ private slots:
         UrlCatcher catcher;
         click(label3);
         QCOMPARE(catcher.opened, QList<QUrl>{QUrl(label3->text())});
+    }
+
+    // Qt's own texts, such as a message box's standard buttons, follow where Qt's translations
+    // are installed.
+    void qtTextsFollowTheLanguage_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("qtTranslation");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("ru") << Language::Russian << "qtbase_ru"
+                            << "Отмена";
+        QTest::newRow("en") << Language::English << "qtbase_en"
+                            << "Cancel";
+    }
+    void qtTextsFollowTheLanguage() {
+        QFETCH(Language, language);
+        QFETCH(QString, qtTranslation);
+        if (QTranslator probe;
+            !probe.load(qtTranslation, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QSKIP("Qt's translations are not installed");
+        InstallTranslations(*QCoreApplication::instance(), language);
+        QMessageBox box(QMessageBox::Question, {}, {}, QMessageBox::Cancel);
+        QTEST(box.button(QMessageBox::Cancel)->text(), "cancel");
     }
 
     // Every table name has an English translation, and a type keeps its four-letter code.
