@@ -1,17 +1,31 @@
 // SPDX-License-Identifier: MIT
-// Tarvel's start-up: the application, its title and icon, the main window, the combination dialog
-// it needs from its first showing on, the message loop.
+// Tarvel's start-up: who the program is, its command line, the application, its icon, the main
+// window, the combination dialog it needs from its first showing on, the message loop.
 
 #include "AboutInfo.h"
 #include "Comb.h"
+#include "CommandLine.h"
 #include "Unit1.h"
+#include "tarvel_version.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
+    // The ASCII name is the one of the binary, of --version and of the window class the desktop
+    // matches; the display name is what people read. The main window's title equals the display
+    // name, so Qt appends nothing to it; other windows' titles get it as a suffix on X11.
+    QApplication::setApplicationName(tarvel::ApplicationName);
+    QApplication::setApplicationVersion(tarvel::Version);
+    QApplication::setApplicationDisplayName(about::ProgramTitle);
+    QApplication::setDesktopFileName(tarvel::ApplicationId);
+
+    const CommandLine commandLine = ReadCommandLine(argc, argv);
+    if (commandLine.exitStatus) {
+        return *commandLine.exitStatus;
+    }
+
     QApplication application(argc, argv);
-    QApplication::setApplicationName(about::ProgramTitle);
     QApplication::setWindowIcon(QIcon(about::IconResource));
 
     // Declared in this order, the dialog is destroyed first on the way out, then the main window.
