@@ -36,6 +36,16 @@ foreach(file share/metainfo/${APP_ID}.metainfo.xml share/man/man1/tarvel.1.gz
     endif()
 endforeach()
 
+# The metainfo, generated at configure time, names this version and launches the desktop entry.
+file(READ ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml metainfo)
+foreach(part "<id>${APP_ID}</id>" "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>"
+        "<release version=\"${VERSION}\" date=\"[0-9]+-[0-9]+-[0-9]+\"/>"
+        "<summary xml:lang=\"ru\">")
+    if(NOT metainfo MATCHES "${part}")
+        message(FATAL_ERROR "the metainfo lacks ${part}")
+    endif()
+endforeach()
+
 file(READ ${PREFIX}/share/icons/hicolor/scalable/apps/${APP_ID}.svg svg)
 if(NOT svg MATCHES "<svg")
     message(FATAL_ERROR "the scalable icon is not an SVG")

@@ -15,8 +15,9 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-titled=$(timeout 30 xdotool search --sync --onlyvisible --name '^Тарвель$' | head -n 1)
-if ! xdotool search --class '^tarvel$' | grep -qx "$titled"; then
+titled=$(timeout 30 xdotool search --sync --onlyvisible --name '^Тарвель$')
+titled=${titled%%$'\n'*}
+if ! xdotool search --class '^tarvel$' | grep -x "$titled" >/dev/null; then
     echo "the window titled Тарвель does not have the class tarvel" >&2
     exit 1
 fi
