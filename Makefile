@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # The two everyday commands are `make run` and `make test`; both install what is missing first.
-.PHONY: all deps build run test test-release test-sanitize test-fuzz bench install package format translations clean
+# `make install` and `make package` only build: they never install system packages.
+.PHONY: all deps build compile run test test-release test-sanitize test-fuzz bench install package format translations clean
 
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
@@ -10,7 +11,10 @@ all: build
 deps:
 	@scripts/install-deps.sh
 
-build: deps
+build: deps compile
+
+# The release build, without looking for missing packages.
+compile:
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 
@@ -32,14 +36,16 @@ test-fuzz: deps
 	cmake --build --preset fuzz -j $(JOBS)
 	ctest --preset fuzz
 
-bench: build
+bench: deps
+	cmake --preset release -DTARVEL_BUILD_BENCHMARKS=ON
+	cmake --build --preset release -j $(JOBS)
 	build/release/bin/tarvel-bench
 	build/release/bin/tarvel-ui-bench
 
-install: build
+install: compile
 	cmake --install build/release --prefix $(PREFIX)
 
-package: build
+package: compile
 	cmake --build --preset release --target package
 
 # Brings translations/*.ts up to date with the sources: new texts come in unfinished, gone ones go.

@@ -1,11 +1,15 @@
 # SPDX-License-Identifier: MIT
 # tarvel_add_test(NAME name [TARGET target] [LABELS ...] [ARGS ...])
 # Registers a test executable with CTest, on the offscreen platform and a UTF-8 locale, so widget tests
-# need no display and Cyrillic texts are read the same on every machine. TARGET defaults to NAME.
+# need no display and Cyrillic texts are read the same on every machine. TARGET defaults to NAME,
+# LABELS to the name of the folder the test stands in (core, cli, ui), so `ctest -L` finds each.
 function(tarvel_add_test)
     cmake_parse_arguments(PARSE_ARGV 0 TEST "" "NAME;TARGET" "LABELS;ARGS")
     if(NOT TEST_TARGET)
         set(TEST_TARGET ${TEST_NAME})
+    endif()
+    if(NOT TEST_LABELS)
+        cmake_path(GET CMAKE_CURRENT_SOURCE_DIR FILENAME TEST_LABELS)
     endif()
     add_test(NAME ${TEST_NAME} COMMAND ${TEST_TARGET} ${TEST_ARGS})
     set_tests_properties(${TEST_NAME} PROPERTIES

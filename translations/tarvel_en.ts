@@ -2,14 +2,50 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
-    <name>Language</name>
+    <name>CommandLine</name>
     <message>
-        <source>Язык окна: ru или en (по умолчанию — язык системы).</source>
-        <translation>Language of the window: ru or en (by default, the system&apos;s).</translation>
+        <source>%1: write error: %2
+</source>
+        <translation>%1: write error: %2
+</translation>
     </message>
     <message>
-        <source>неизвестный язык «%1»: возможны ru и en</source>
-        <translation>unknown language “%1”: use ru or en</translation>
+        <source>%1: %2
+Try &apos;%1 --help&apos;
+</source>
+        <translation>%1: %2
+Try &apos;%1 --help&apos;
+</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Estimates a personality type from ratings of fifteen traits.
+Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted as well.</source>
+        <translation>Estimates a personality type from ratings of fifteen traits.
+Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted as well.</translation>
+    </message>
+    <message>
+        <source>Display this help and exit.</source>
+        <translation>Display this help and exit.</translation>
+    </message>
+    <message>
+        <source>Output version information and exit.</source>
+        <translation>Output version information and exit.</translation>
+    </message>
+    <message>
+        <source>Show the window in LANGUAGE: ru or en (default: the system&apos;s).</source>
+        <translation>Show the window in LANGUAGE: ru or en (default: the system&apos;s).</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unexpected argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown language &apos;%1&apos;: use ru or en</source>
+        <translation>unknown language &apos;%1&apos;: use ru or en</translation>
     </message>
 </context>
 <context>

@@ -1,18 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "Language.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-#include <cstdio>
-
 namespace {
-
-const QString LanguageOptionName = QStringLiteral("language");
 
 // The program's English lives in its resources; Russian is the source and needs no file.
 constexpr char EnglishResource[] = ":/i18n/tarvel_en.qm";
@@ -48,31 +42,8 @@ std::optional<Language> LanguageNamed(const QString& name) {
     return std::nullopt;
 }
 
-void AddLanguageOption(QCommandLineParser& parser) {
-    parser.addOption(
-        QCommandLineOption(LanguageOptionName,
-                           QCoreApplication::translate(
-                               "Language", "Язык окна: ru или en (по умолчанию — язык системы)."),
-                           QStringLiteral("ru|en")));
-}
-
-bool SelectLanguage(QCoreApplication& application, const QCommandLineParser& parser) {
-    const Language systemLanguage = PreferredLanguage(QLocale::system().uiLanguages());
-    if (!parser.isSet(LanguageOptionName)) {
-        InstallTranslations(application, systemLanguage);
-        return true;
-    }
-    const QString name = parser.value(LanguageOptionName);
-    const std::optional<Language> language = LanguageNamed(name);
-    InstallTranslations(application, language.value_or(systemLanguage));
-    if (!language) {
-        const QString message =
-            QCoreApplication::translate("Language", "неизвестный язык «%1»: возможны ru и en")
-                .arg(name);
-        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
-                     qPrintable(message));
-    }
-    return language.has_value();
+Language SystemLanguage() {
+    return PreferredLanguage(QLocale::system().uiLanguages());
 }
 
 void InstallTranslations(QCoreApplication& application, Language language) {

@@ -7,7 +7,6 @@
 
 #include <optional>
 
-class QCommandLineParser;
 class QCoreApplication;
 
 enum class Language { Russian, English };
@@ -18,11 +17,8 @@ Language PreferredLanguage(const QStringList& uiLanguages);
 // "ru" or "en"; nothing for any other name.
 std::optional<Language> LanguageNamed(const QString& name);
 
-void AddLanguageOption(QCommandLineParser& parser);
-
-// Installs the translations of the language the parsed command line names, else of the system's.
-// An unknown name installs the system's and is reported on the standard error, with false.
-bool SelectLanguage(QCoreApplication& application, const QCommandLineParser& parser);
+// The preferred language of the user's UI languages as the system gives them.
+Language SystemLanguage();
 
 // Installs the program's and Qt's own translations into the language, as children of the
 // application, so they live as long as it does.

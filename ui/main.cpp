@@ -1,30 +1,35 @@
 // SPDX-License-Identifier: MIT
-// Tarvel's start-up: the application, its title and icon, its language, the main window, the
-// combination dialog it needs from its first showing on, the message loop.
+// Tarvel's start-up: who the program is, its command line, the application, its icon, the main
+// window, the combination dialog it needs from its first showing on, the message loop.
 
 #include "AboutInfo.h"
 #include "Comb.h"
-#include "Language.h"
+#include "CommandLine.h"
 #include "Unit1.h"
+#include "tarvel_version.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QIcon>
 
-#include <cstdlib>
-
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(about::ProgramTitle);
-    QApplication::setWindowIcon(QIcon(about::IconResource));
+    // The ASCII name is the one of the binary, of --version and of the window class the desktop
+    // matches.
+    QApplication::setApplicationName(tarvel::ApplicationName);
+    QApplication::setApplicationVersion(tarvel::Version);
+    QApplication::setDesktopFileName(tarvel::ApplicationId);
 
-    // The language comes first, so that what the parser says later is in it too.
-    QCommandLineParser parser;
-    AddLanguageOption(parser);
-    parser.parse(QCoreApplication::arguments());
-    if (!SelectLanguage(application, parser))
-        return EXIT_FAILURE;
-    parser.process(application);
+    const CommandLine commandLine = ReadCommandLine(argc, argv);
+    if (commandLine.exitStatus) {
+        return *commandLine.exitStatus;
+    }
+
+    QApplication application(argc, argv);
+    QApplication::setWindowIcon(QIcon(about::IconResource));
+    InstallTranslations(application, commandLine.language.value_or(SystemLanguage()));
+    // The display name is what people read, in their language. The main window's title equals it,
+    // so Qt appends nothing there; other windows' titles get it as a suffix on X11.
+    QApplication::setApplicationDisplayName(
+        QCoreApplication::translate("TMainForm", about::ProgramTitle));
 
     // Declared in this order, the dialog is destroyed first on the way out, then the main window.
     // Its parent keeps it above the main window and off the task bar.

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: MIT
-# Runs `cmake --install` into PREFIX and checks the program, the desktop entry and the icon theme.
+# Runs `cmake --install` into PREFIX and checks the programs, the desktop entry, the icon theme, the
+# metainfo, the manual pages and the documents a distribution wants.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
 file(REMOVE_RECURSE ${PREFIX})
@@ -15,26 +16,43 @@ foreach(program tarvel tarvel-estimate)
     endif()
 endforeach()
 
-set(desktop ${PREFIX}/share/applications/tarvel.desktop)
+set(desktop ${PREFIX}/share/applications/${APP_ID}.desktop)
 execute_process(COMMAND desktop-file-validate ${desktop} RESULT_VARIABLE status
     OUTPUT_VARIABLE report ERROR_VARIABLE report)
 if(NOT status EQUAL 0 OR NOT report STREQUAL "")
     message(FATAL_ERROR "desktop-file-validate: ${status} ${report}")
 endif()
 file(STRINGS ${desktop} entry ENCODING UTF-8)
-foreach(line "Name=Тарвель" "Exec=tarvel" "Icon=tarvel" "Categories=Education;")
+foreach(line "Name=Tarvel" "Name[ru]=Тарвель" "Exec=tarvel" "Icon=${APP_ID}" "Categories=Education;")
     if(NOT line IN_LIST entry)
-        message(FATAL_ERROR "tarvel.desktop lacks ${line}")
+        message(FATAL_ERROR "${APP_ID}.desktop lacks ${line}")
     endif()
 endforeach()
 
-file(READ ${PREFIX}/share/icons/hicolor/scalable/apps/tarvel.svg svg)
+foreach(file share/metainfo/${APP_ID}.metainfo.xml share/man/man1/tarvel.1.gz
+        share/man/man1/tarvel-estimate.1.gz share/doc/tarvel/copyright share/doc/tarvel/changelog.gz)
+    if(NOT EXISTS ${PREFIX}/${file})
+        message(FATAL_ERROR "${file} was not installed")
+    endif()
+endforeach()
+
+# The metainfo, generated at configure time, names this version and launches the desktop entry.
+file(READ ${PREFIX}/share/metainfo/${APP_ID}.metainfo.xml metainfo)
+foreach(part "<id>${APP_ID}</id>" "<launchable type=\"desktop-id\">${APP_ID}.desktop</launchable>"
+        "<release version=\"${VERSION}\" date=\"[0-9]+-[0-9]+-[0-9]+\"/>"
+        "<summary xml:lang=\"ru\">")
+    if(NOT metainfo MATCHES "${part}")
+        message(FATAL_ERROR "the metainfo lacks ${part}")
+    endif()
+endforeach()
+
+file(READ ${PREFIX}/share/icons/hicolor/scalable/apps/${APP_ID}.svg svg)
 if(NOT svg MATCHES "<svg")
     message(FATAL_ERROR "the scalable icon is not an SVG")
 endif()
 # A PNG's width and height are the big-endian words at bytes 16 and 20.
 foreach(size IN LISTS ICON_SIZES)
-    set(png ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/tarvel.png)
+    set(png ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png)
     if(NOT EXISTS ${png})
         message(FATAL_ERROR "the ${size}x${size} icon was not installed")
     endif()

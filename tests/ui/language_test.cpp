@@ -381,7 +381,7 @@ private slots:
         QTest::newRow("--language=ru over LANGUAGE=en")
             << QStringList{"LANGUAGE=en"} << QStringList{"--language=ru"} << 0 << "Выход";
         QTest::newRow("--language de refused")
-            << QStringList{"LANG=C"} << QStringList{"--language", "de"} << 1 << "";
+            << QStringList{"LANG=C"} << QStringList{"--language", "de"} << 2 << "";
     }
     void programStartsInItsLanguage() {
         QFETCH(QStringList, environment);
