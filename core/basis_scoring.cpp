@@ -147,12 +147,16 @@ template <typename Vector> struct Kernel {
         }
     }
 
-    [[gnu::always_inline]] static inline void Score(const ScoringInput& input,
-                                                    std::array<double, TypeCount>& scores) {
+    [[gnu::always_inline]] static inline int Score(const ScoringInput& input,
+                                                   std::array<double, TypeCount>& scores) {
+        int rowCount = 0;
+        for (const std::uint64_t word : *input.rows) {
+            rowCount += std::popcount(word);
+        }
         Vectors sums = {};
         // Below about one row per opening pair, forming the pair products would cost more than it
         // saves.
-        if (input.rowCount < Layout.openingPairCount) {
+        if (rowCount < Layout.openingPairCount) {
             AddRowByRow(input, sums);
         } else {
             AddByRuns(input, sums);
@@ -160,24 +164,26 @@ template <typename Vector> struct Kernel {
         for (int part = 0; part < Parts; ++part) {
             Store(sums[part], scores.data(), part);
         }
+        return rowCount;
     }
 };
 
-void ScoreBaseline(const ScoringInput& input, std::array<double, TypeCount>& scores) {
-    Kernel<Vector2>::Score(input, scores);
+int ScoreBaseline(const ScoringInput& input, std::array<double, TypeCount>& scores) {
+    return Kernel<Vector2>::Score(input, scores);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define TARVEL_X86_KERNELS 1
 
-[[gnu::target("avx2")]] void ScoreAvx2(const ScoringInput& input,
-                                       std::array<double, TypeCount>& scores) {
-    Kernel<Vector4>::Score(input, scores);
+// Every processor with AVX2 also counts bits in one instruction.
+[[gnu::target("avx2,popcnt")]] int ScoreAvx2(const ScoringInput& input,
+                                             std::array<double, TypeCount>& scores) {
+    return Kernel<Vector4>::Score(input, scores);
 }
 
-[[gnu::target("avx512f")]] void ScoreAvx512(const ScoringInput& input,
-                                            std::array<double, TypeCount>& scores) {
-    Kernel<Vector8>::Score(input, scores);
+[[gnu::target("avx512f,popcnt")]] int ScoreAvx512(const ScoringInput& input,
+                                                  std::array<double, TypeCount>& scores) {
+    return Kernel<Vector8>::Score(input, scores);
 }
 #endif
 
@@ -192,10 +198,11 @@ KernelList FindRunnableKernels() {
     KernelList list;
 #ifdef TARVEL_X86_KERNELS
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx512f")) {
+    const bool popcnt = __builtin_cpu_supports("popcnt");
+    if (popcnt && __builtin_cpu_supports("avx512f")) {
         list.Add("avx512", ScoreAvx512);
     }
-    if (__builtin_cpu_supports("avx2")) {
+    if (popcnt && __builtin_cpu_supports("avx2")) {
         list.Add("avx2", ScoreAvx2);
     }
 #endif

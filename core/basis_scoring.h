@@ -28,12 +28,11 @@ struct alignas(64) FactorVector {
 struct ScoringInput {
     std::array<const FactorVector*, TraitCount> factors;
     const RowSet* rows;
-    int rowCount; // the number of rows in `rows`
 };
 
 // Sets `scores` to the sums, in row order, of each type's product over the rows in the set, the
-// factors taken in row order.
-using ScoringKernel = void (*)(const ScoringInput& input, std::array<double, TypeCount>& scores);
+// factors taken in row order, and returns the number of rows in the set.
+using ScoringKernel = int (*)(const ScoringInput& input, std::array<double, TypeCount>& scores);
 
 struct NamedKernel {
     std::string_view name;

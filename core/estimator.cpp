@@ -34,12 +34,12 @@ RowSet MakeAllRows() {
 
 const RowSet AllRows = MakeAllRows();
 
-int RowCount(const RowSet& rows) {
-    int count = 0;
+bool AnyRow(const RowSet& rows) {
+    std::uint64_t any = 0;
     for (const std::uint64_t word : rows) {
-        count += std::popcount(word);
+        any |= word;
     }
-    return count;
+    return any != 0;
 }
 
 // FactorVectors[trait][rating + MaxRating]: every factor a rating of the trait can give.
@@ -122,7 +122,7 @@ RowSet TakingPartRows(unsigned ratedTraits) {
                 rows[word] &= ~without[word];
             }
         }
-        if (RowCount(rows) > 0) {
+        if (AnyRow(rows)) {
             return rows;
         }
     }
@@ -272,10 +272,8 @@ void TypeEstimator::ScoreTypes(ResultList& resultList) {
     }
     // Only the bases that carry the most rated traits take part.
     const RowSet rows = TakingPartRows(ratedTraits);
-    influencingBases_ = RowCount(rows);
     input.rows = &rows;
-    input.rowCount = influencingBases_;
-    kernel_(input, typeScores_);
+    influencingBases_ = kernel_(input, typeScores_);
     ListPercentages(typeScores_, resultList);
 }
 

@@ -34,15 +34,16 @@ void ResultList::Assign(std::span<const ResultEntry> entriesInAddingOrder) {
     // An entry's place is the number of entries that go before it: those with a smaller text and
     // those added after it with an equal one. Below the text's 24 bits, the count of entries added
     // after it makes every key unique and orders equal texts so.
+    // The keys fit 29 bits and are compared as signed numbers, which vector compares do directly.
     const std::size_t count = entriesInAddingOrder.size();
-    std::array<std::uint32_t, TypeCount> keys;
-    keys.fill(UINT32_MAX);
+    std::array<std::int32_t, TypeCount> keys;
+    keys.fill(INT32_MAX);
     for (std::size_t i = 0; i < count; ++i) {
-        keys[i] = SortKey(entriesInAddingOrder[i]) << 5 | static_cast<std::uint32_t>(count - i);
+        keys[i] = static_cast<std::int32_t>(SortKey(entriesInAddingOrder[i]) << 5 | (count - i));
     }
     for (std::size_t i = 0; i < count; ++i) {
-        std::size_t place = 0;
-        for (const std::uint32_t key : keys) {
+        int place = 0;
+        for (const std::int32_t key : keys) {
             place += key < keys[i] ? 1 : 0;
         }
         entries_[place] = entriesInAddingOrder[i];
