@@ -217,24 +217,24 @@ bool TypeEstimator::ParsePlainRatings(std::string_view ratingText) {
     if (ratingText.size() > MaxRatingTextLength) {
         return false;
     }
-    // The zero bytes after the text fail every test below, so the scan needs no bounds checks.
+    // The zero bytes after the text fail every test below, so the scan needs no bounds checks;
+    // the tests are gathered and looked at once, and the signs are taken without branches.
     std::array<char, MaxRatingTextLength + 3> text{};
     std::memcpy(text.data(), ratingText.data(), ratingText.size());
     RatingArray ratings;
     const char* next = text.data();
+    bool plain = true;
     for (int trait = 0; trait < TraitCount; ++trait) {
-        const bool negative = *next == '-';
-        next += negative ? 1 : 0;
-        const int digit = *next++ - '0';
-        if (digit < 0 || digit > MaxRating) {
-            return false;
-        }
-        ratings[trait] = negative ? -digit : digit;
-        if (trait + 1 < TraitCount && *next++ != RatingDelimiter) {
-            return false;
+        const int negative = *next == '-' ? 1 : 0;
+        next += negative;
+        const auto digit = static_cast<unsigned>(*next++ - '0');
+        plain &= digit <= MaxRating;
+        ratings[trait] = (static_cast<std::int32_t>(digit) ^ -negative) + negative;
+        if (trait + 1 < TraitCount) {
+            plain &= *next++ == RatingDelimiter;
         }
     }
-    if (next != text.data() + ratingText.size()) {
+    if (!plain || next != text.data() + ratingText.size()) {
         return false;
     }
     ratings_ = ratings;
