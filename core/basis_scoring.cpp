@@ -72,7 +72,7 @@ using Vector8 = double __attribute__((vector_size(8 * sizeof(double))));
 
 // The helpers below pass vectors by value, but they are always inlined into the kernel built for
 // their instruction set, so no call ever crosses the ABI that the compiler warns about.
-#if defined(__GNUC__) && !defined(__clang__)
+#if defined(__GNUC__)
 #pragma GCC diagnostic ignored "-Wpsabi"
 #endif
 
