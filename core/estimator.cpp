@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "estimator.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstring>
 
