@@ -1,29 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "estimator.h"
 
-#include <algorithm>
 #include <bit>
-#include <cmath>
-#include <cstdlib>
-
-// The scoring loop runs over all sixteen types at once; on x86-64 it is also built for AVX2 and the
-// better copy is picked at load time, so the binary still runs on any x86-64.
-#if defined(__x86_64__) && defined(__GNUC__) && defined(__gnu_linux__)
-#define TARVEL_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define TARVEL_VECTOR_CLONES
-#endif
+#include <cstring>
 
 namespace tarvel {
 namespace {
 
 using TypeVector = std::array<double, TypeCount>;
-// Factors[t][y]: what a rating of trait t contributes to type y's product.
-using Factors = std::array<TypeVector, TraitCount>;
-
-// A set of BasisTable rows, bit r standing for row r.
-constexpr int RowWords = (BasisCount + 63) / 64;
-using RowSet = std::array<std::uint64_t, RowWords>;
 
 std::array<RowSet, TraitCount> MakeRowsWithTrait() {
     std::array<RowSet, TraitCount> rows{};
@@ -37,6 +21,50 @@ std::array<RowSet, TraitCount> MakeRowsWithTrait() {
 
 const std::array<RowSet, TraitCount> RowsWithTrait = MakeRowsWithTrait();
 
+RowSet MakeAllRows() {
+    RowSet rows{};
+    for (const RowSet& withTrait : RowsWithTrait) {
+        for (int word = 0; word < RowWords; ++word) {
+            rows[word] |= withTrait[word];
+        }
+    }
+    return rows;
+}
+
+const RowSet AllRows = MakeAllRows();
+
+bool AnyRow(const RowSet& rows) {
+    std::uint64_t any = 0;
+    for (const std::uint64_t word : rows) {
+        any |= word;
+    }
+    return any != 0;
+}
+
+// FactorVectors[trait][rating + MaxRating]: every factor a rating of the trait can give.
+using FactorTable = std::array<std::array<FactorVector, 2 * MaxRating + 1>, TraitCount>;
+
+FactorTable MakeFactorTable() {
+    FactorTable table;
+    for (int trait = 0; trait < TraitCount; ++trait) {
+        for (int rating = -MaxRating; rating <= MaxRating; ++rating) {
+            TypeVector& factors = table[trait][rating + MaxRating].ofType;
+            if (rating == 0) {
+                factors.fill(1.0);
+                continue;
+            }
+            const double weight = WeightOfMagnitude(rating < 0 ? -rating : rating);
+            const std::int32_t ratedPole = rating > 0 ? 1 : 0;
+            for (int type = 0; type < TypeCount; ++type) {
+                factors[type] = TraitMatrix[trait][type] == ratedPole ? weight : 1.0 - weight;
+            }
+        }
+    }
+    return table;
+}
+
+const FactorTable FactorVectors = MakeFactorTable();
+
 // The number of rated traits of every row at once, as bit planes of a counter from 0 to 4: adding a
 // trait's row set is a few word operations where counting row by row would be 840 loops.
 struct RatedCounts {
@@ -44,15 +72,12 @@ struct RatedCounts {
     RowSet twos{};
     RowSet fours{};
 
-    explicit RatedCounts(const RatingArray& ratings) {
-        for (int trait = 0; trait < TraitCount; ++trait) {
-            if (ratings[trait] == 0) {
-                continue;
-            }
+    explicit RatedCounts(unsigned ratedTraits) {
+        for (; ratedTraits != 0; ratedTraits &= ratedTraits - 1) {
+            const RowSet& added = RowsWithTrait[std::countr_zero(ratedTraits)];
             for (int word = 0; word < RowWords; ++word) {
-                const std::uint64_t added = RowsWithTrait[trait][word];
-                const std::uint64_t carry = ones[word] & added;
-                ones[word] ^= added;
+                const std::uint64_t carry = ones[word] & added[word];
+                ones[word] ^= added[word];
                 fours[word] |= twos[word] & carry;
                 twos[word] ^= carry;
             }
@@ -73,7 +98,7 @@ struct RatedCounts {
 
     // The rows that hold exactly `count` rated traits, for a count of at least 1.
     RowSet RowsHolding(int count) const {
-        RowSet rows;
+        RowSet rows{};
         for (int word = 0; word < RowWords; ++word) {
             rows[word] = (count & 4 ? fours[word] : ~fours[word]) &
                          (count & 2 ? twos[word] : ~twos[word]) &
@@ -83,66 +108,136 @@ struct RatedCounts {
     }
 };
 
-// The product of each type's factors over one basis, added to its score. The factors are taken in
-// row order and the products summed in row order, so every score is the same double as multiplying
-// a 1.0 by each factor in turn; an unrated trait's factor would be 1.0 and is left out.
-template <int RatedPerRow>
-[[gnu::always_inline]] inline void AddProducts(const std::uint8_t* traits, int rowCount,
-                                               const Factors& factors, TypeVector& scores) {
-    TypeVector sums{};
-    for (int row = 0; row < rowCount; ++row, traits += RatedPerRow) {
-        for (int type = 0; type < TypeCount; ++type) {
-            double product = factors[traits[0]][type];
-            for (int k = 1; k < RatedPerRow; ++k) {
-                product *= factors[traits[k]][type];
+// The rows that carry the most rated traits, for at least one rated trait. When some row is rated
+// throughout, those rows are all that count, and taking out the rows of the few unrated traits
+// finds them faster than counting.
+RowSet TakingPartRows(unsigned ratedTraits) {
+    constexpr unsigned AllTraits = (1u << TraitCount) - 1;
+    if (std::popcount(ratedTraits) >= BasisSize) {
+        RowSet rows = AllRows;
+        for (unsigned unrated = AllTraits & ~ratedTraits; unrated != 0; unrated &= unrated - 1) {
+            const RowSet& without = RowsWithTrait[std::countr_zero(unrated)];
+            for (int word = 0; word < RowWords; ++word) {
+                rows[word] &= ~without[word];
             }
-            sums[type] += product;
+        }
+        if (AnyRow(rows)) {
+            return rows;
         }
     }
-    scores = sums;
+    const RatedCounts counts(ratedTraits);
+    return counts.RowsHolding(counts.Most());
 }
 
-TARVEL_VECTOR_CLONES void AddBasisProducts(int ratedPerRow, const std::uint8_t* traits,
-                                           int rowCount, const Factors& factors,
-                                           TypeVector& scores) {
-    switch (ratedPerRow) {
-    case 1:
-        AddProducts<1>(traits, rowCount, factors, scores);
-        break;
-    case 2:
-        AddProducts<2>(traits, rowCount, factors, scores);
-        break;
-    case 3:
-        AddProducts<3>(traits, rowCount, factors, scores);
-        break;
-    default:
-        AddProducts<4>(traits, rowCount, factors, scores);
-        break;
+// Rounds a percentage from 0 to 100 to the nearest whole number, halves to the even one: adding and
+// taking away 1.5 * 2^52 leaves no bits below the unit, and the default rounding breaks ties to
+// even.
+int RoundHalfToEven(double percent) {
+    constexpr double Shift = 6755399441055744.0;
+    return static_cast<int>((percent + Shift) - Shift);
+}
+
+using PercentText = std::array<char, PercentTextLength>;
+
+constexpr std::array<PercentText, 101> MakePercentTexts() {
+    std::array<PercentText, 101> texts{};
+    for (int percent = 0; percent <= 100; ++percent) {
+        PercentText text = {' ', ' ', ' '};
+        std::size_t digit = text.size();
+        for (int rest = percent; digit == text.size() || rest > 0; rest /= 10) {
+            text[--digit] = static_cast<char>('0' + rest % 10);
+        }
+        texts[percent] = text;
     }
+    return texts;
 }
 
-std::array<char, PercentTextLength> FormatPercent(int percent) {
-    std::array<char, PercentTextLength> text = {' ', ' ', ' '};
-    std::size_t digit = text.size();
-    do {
-        text[--digit] = static_cast<char>('0' + percent % 10);
-        percent /= 10;
-    } while (percent > 0 && digit > 0);
-    return text;
+// "%3d" of every whole percentage.
+constexpr std::array<PercentText, 101> PercentTexts = MakePercentTexts();
+
+void ListPercentages(const TypeVector& scores, ResultList& resultList) {
+    double total = 0.0;
+    for (const double score : scores) {
+        total += score;
+    }
+    std::array<ResultEntry, TypeCount> entries;
+    std::size_t count = 0;
+    for (int type = 0; type < TypeCount; ++type) {
+        const double score = scores[type];
+        if (score > 0.0) {
+            entries[count++] = {PercentTexts[RoundHalfToEven(score * 100.0 / total)], type};
+        }
+    }
+    resultList.Assign({entries.data(), count});
+}
+
+// With nothing rated every row takes part and every factor is 1.0: each type scores 840.
+struct NothingRatedEstimate {
+    TypeVector scores;
+    ResultList resultList;
+
+    NothingRatedEstimate() {
+        scores.fill(static_cast<double>(BasisCount));
+        ListPercentages(scores, resultList);
+    }
+};
+
+const NothingRatedEstimate& NothingRated() {
+    static const NothingRatedEstimate estimate;
+    return estimate;
+}
+
+std::array<std::string, BasisCount + 1> MakeInfluencingBasesTexts() {
+    std::array<std::string, BasisCount + 1> texts;
+    for (int count = 0; count <= BasisCount; ++count) {
+        texts[count] = "Число влияющих базисов: " + std::to_string(count) + " из " +
+                       std::to_string(BasisCount);
+    }
+    return texts;
 }
 
 } // namespace
 
-std::string InfluencingBasesText(std::int32_t influencingBases) {
-    return "Число влияющих базисов: " + std::to_string(influencingBases) + " из " +
-           std::to_string(BasisCount);
+const std::string& InfluencingBasesText(std::int32_t influencingBases) {
+    static const std::array<std::string, BasisCount + 1> texts = MakeInfluencingBasesTexts();
+    return texts.at(static_cast<std::size_t>(influencingBases));
 }
 
+TypeEstimator::TypeEstimator() : kernel_(RunnableKernels().front().score) {}
+
 void TypeEstimator::EstimateTypes(std::string_view ratingText, ResultList& resultList) {
-    influencingBases_ = 0;
-    ParseRatings(ratingText);
-    ScoreTypes();
-    ListPercentages(resultList);
+    if (!ParsePlainRatings(ratingText)) {
+        ParseRatings(ratingText);
+    }
+    ScoreTypes(resultList);
+}
+
+bool TypeEstimator::ParsePlainRatings(std::string_view ratingText) {
+    if (ratingText.size() > MaxRatingTextLength) {
+        return false;
+    }
+    // The zero bytes after the text fail every test below, so the scan needs no bounds checks;
+    // the tests are gathered and looked at once, and the signs are taken without branches.
+    std::array<char, MaxRatingTextLength + 3> text{};
+    std::memcpy(text.data(), ratingText.data(), ratingText.size());
+    RatingArray ratings;
+    const char* next = text.data();
+    bool plain = true;
+    for (int trait = 0; trait < TraitCount; ++trait) {
+        const int negative = *next == '-' ? 1 : 0;
+        next += negative;
+        const auto digit = static_cast<unsigned>(*next++ - '0');
+        plain &= digit <= MaxRating;
+        ratings[trait] = (static_cast<std::int32_t>(digit) ^ -negative) + negative;
+        if (trait + 1 < TraitCount) {
+            plain &= *next++ == RatingDelimiter;
+        }
+    }
+    if (!plain || next != text.data() + ratingText.size()) {
+        return false;
+    }
+    ratings_ = ratings;
+    return true;
 }
 
 void TypeEstimator::ParseRatings(std::string_view ratingText) {
@@ -159,61 +254,26 @@ void TypeEstimator::ParseRatings(std::string_view ratingText) {
     }
 }
 
-void TypeEstimator::ScoreTypes() {
-    // Only the bases that carry the most rated traits take part.
-    const RatedCounts counts(ratings_);
-    const int target = counts.Most();
-    if (target == 0) {
-        influencingBases_ = BasisCount;
-        typeScores_.fill(static_cast<double>(BasisCount));
-        return;
-    }
-
-    Factors factors;
+void TypeEstimator::ScoreTypes(ResultList& resultList) {
+    ScoringInput input;
+    unsigned ratedTraits = 0;
     for (int trait = 0; trait < TraitCount; ++trait) {
         const std::int32_t rating = ratings_[trait];
-        if (rating == 0) {
-            continue;
-        }
-        const double weight = WeightOfMagnitude(std::abs(rating));
-        const std::int32_t ratedPole = rating > 0 ? 1 : 0;
-        for (int type = 0; type < TypeCount; ++type) {
-            factors[trait][type] = TraitMatrix[trait][type] == ratedPole ? weight : 1.0 - weight;
-        }
+        ratedTraits |= (rating != 0 ? 1u : 0u) << trait;
+        input.factors[trait] = &FactorVectors[trait][rating + MaxRating];
     }
-
-    // The rated traits of each taking part row, in row order.
-    std::array<std::uint8_t, BasisCount * BasisSize> ratedTraits;
-    std::uint8_t* next = ratedTraits.data();
-    const RowSet rows = counts.RowsHolding(target);
-    for (int word = 0; word < RowWords; ++word) {
-        for (std::uint64_t bits = rows[word]; bits != 0; bits &= bits - 1) {
-            const int row = word * 64 + std::countr_zero(bits);
-            ++influencingBases_;
-            for (const std::int32_t trait : BasisTable[row]) {
-                if (ratings_[trait] != 0) {
-                    *next++ = static_cast<std::uint8_t>(trait);
-                }
-            }
-        }
+    if (ratedTraits == 0) {
+        const NothingRatedEstimate& estimate = NothingRated();
+        influencingBases_ = BasisCount;
+        typeScores_ = estimate.scores;
+        resultList = estimate.resultList;
+        return;
     }
-    AddBasisProducts(target, ratedTraits.data(), influencingBases_, factors, typeScores_);
-}
-
-void TypeEstimator::ListPercentages(ResultList& resultList) const {
-    double total = 0.0;
-    for (const double score : typeScores_) {
-        total += score;
-    }
-    resultList.Clear();
-    for (int type = 0; type < TypeCount; ++type) {
-        const double score = typeScores_[type];
-        if (score > 0.0) {
-            // nearbyint rounds exact halves to the even neighbour.
-            const auto percent = static_cast<int>(std::nearbyint(score * 100.0 / total));
-            resultList.Add({FormatPercent(percent), type});
-        }
-    }
+    // Only the bases that carry the most rated traits take part.
+    const RowSet rows = TakingPartRows(ratedTraits);
+    input.rows = &rows;
+    influencingBases_ = kernel_(input, typeScores_);
+    ListPercentages(typeScores_, resultList);
 }
 
 } // namespace tarvel

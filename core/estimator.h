@@ -3,6 +3,7 @@
 // The type estimator: scores the sixteen types against the trait bases that carry the most rated
 // traits and lists their whole percentages.
 
+#include "basis_scoring.h"
 #include "rating_text.h"
 #include "result_list.h"
 #include "typology_tables.h"
@@ -14,13 +15,18 @@
 
 namespace tarvel {
 
-// The counter shown under the list: "Число влияющих базисов: N из 840".
-std::string InfluencingBasesText(std::int32_t influencingBases);
+// The counter shown under the list: "Число влияющих базисов: N из 840", for N from 0 to 840. The
+// texts are made once, so showing one allocates nothing.
+const std::string& InfluencingBasesText(std::int32_t influencingBases);
 
 // One estimator serves a whole run: its ratings carry over between calls, so a text with fewer
 // than fifteen fields leaves the later ratings as the previous text set them.
 class TypeEstimator {
 public:
+    // Scores with the fastest build of the inner loop that this machine runs.
+    TypeEstimator();
+    explicit TypeEstimator(ScoringKernel kernel) : kernel_(kernel) {}
+
     // Parses `ratingText`, then clears `resultList` and fills it with one entry per type whose
     // score is positive; InfluencingBases() then tells how many bases took part.
     void EstimateTypes(std::string_view ratingText, ResultList& resultList);
@@ -31,9 +37,12 @@ public:
 
 private:
     void ParseRatings(std::string_view ratingText);
-    void ScoreTypes();
-    void ListPercentages(ResultList& resultList) const;
+    // Returns false, leaving nothing changed, unless the text is fifteen fields of one digit from
+    // 0 to 4, each with an optional minus sign.
+    bool ParsePlainRatings(std::string_view ratingText);
+    void ScoreTypes(ResultList& resultList);
 
+    ScoringKernel kernel_;
     RatingArray ratings_{};
     std::array<double, TypeCount> typeScores_{};
     std::int32_t influencingBases_ = 0;

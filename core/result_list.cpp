@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
+#include <cstring>
 
 namespace tarvel {
 namespace {
@@ -27,6 +28,40 @@ void ResultList::Add(const ResultEntry& entry) {
     std::move_backward(place, entries_.data() + count_, entries_.data() + count_ + 1);
     *place = entry;
     ++count_;
+}
+
+void ResultList::Assign(std::span<const ResultEntry> entriesInAddingOrder) {
+    assert(entriesInAddingOrder.size() <= entries_.size());
+    // An entry's place is the number of keys below its own. Each key is the text's 24 bits over
+    // the number of entries added after it, so the keys are unique and an equal text added later
+    // goes first; the unused lanes hold a key above all. All places are counted at once, four
+    // vectors of four lanes against one key per step, with no branch that the texts decide.
+    using Quad = std::int32_t __attribute__((vector_size(4 * sizeof(std::int32_t))));
+    constexpr std::size_t Quads = TypeCount / 4;
+    const std::size_t count = entriesInAddingOrder.size();
+    std::array<std::int32_t, TypeCount> keys;
+    for (std::size_t i = 0; i < TypeCount; ++i) {
+        keys[i] =
+            i < count
+                ? static_cast<std::int32_t>(SortKey(entriesInAddingOrder[i]) << 5 | (count - 1 - i))
+                : INT32_MAX;
+    }
+    Quad lanes[Quads];
+    std::memcpy(lanes, keys.data(), sizeof lanes);
+    Quad places[Quads] = {};
+    for (std::size_t j = 0; j < count; ++j) {
+        const Quad key = {keys[j], keys[j], keys[j], keys[j]};
+        for (std::size_t quad = 0; quad < Quads; ++quad) {
+            // A true lane is -1.
+            places[quad] -= key < lanes[quad];
+        }
+    }
+    std::array<std::int32_t, TypeCount> placeOf;
+    std::memcpy(placeOf.data(), places, sizeof places);
+    for (std::size_t i = 0; i < count; ++i) {
+        entries_[static_cast<std::size_t>(placeOf[i])] = entriesInAddingOrder[i];
+    }
+    count_ = count;
 }
 
 } // namespace tarvel

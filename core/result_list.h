@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace tarvel {
@@ -26,6 +27,9 @@ class ResultList {
 public:
     void Clear() { count_ = 0; }
     void Add(const ResultEntry& entry);
+    // The list that Clear() and then Add() of each entry in turn would give, in a fixed number of
+    // steps however many of the texts are equal.
+    void Assign(std::span<const ResultEntry> entriesInAddingOrder);
 
     std::size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }

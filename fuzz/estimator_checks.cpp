@@ -114,13 +114,16 @@ void CheckEstimates(std::string_view text) {
         CheckFieldRating(field);
     }
 
-    // A new estimator starts from all-zero ratings, as the literal steps do.
-    TypeEstimator fresh;
-    ResultList freshResults;
-    fresh.EstimateTypes(text, freshResults);
-    CheckWellFormed(freshResults, fresh.InfluencingBases());
-    CheckRatings(fresh.Ratings(), fields, RatingArray{});
-    CheckSameAsLiteral(text, fresh, freshResults);
+    // A new estimator starts from all-zero ratings, as the literal steps do; every build of the
+    // scoring loop that this machine runs must agree with them.
+    for (const NamedKernel& kernel : RunnableKernels()) {
+        TypeEstimator fresh(kernel.score);
+        ResultList freshResults;
+        fresh.EstimateTypes(text, freshResults);
+        CheckWellFormed(freshResults, fresh.InfluencingBases());
+        CheckRatings(fresh.Ratings(), fields, RatingArray{});
+        CheckSameAsLiteral(text, fresh, freshResults);
+    }
 
     // An estimator and a list that served another text before: the list is refilled, not added
     // to, and the cells the text does not reach keep their earlier ratings.

@@ -130,9 +130,12 @@ INSTANTIATE_TEST_SUITE_P(
         WorkedCase{"all_plus4", AllAt(4), 840, Same(AllButZero, 7)}),
     [](const testing::TestParamInfo<WorkedCase>& info) { return std::string(info.param.name); });
 
-TEST(Estimator, MatchesTheLiteralStepsBitForBit) {
+// Every build of the scoring loop this machine runs, not only the one the estimator picks.
+class EstimatorKernel : public testing::TestWithParam<NamedKernel> {};
+
+TEST_P(EstimatorKernel, MatchesTheLiteralStepsBitForBit) {
     std::mt19937 random(20261216);
-    TypeEstimator estimator;
+    TypeEstimator estimator(GetParam().score);
     ResultList fast;
     ResultList literal;
     for (int round = 0; round < 20000; ++round) {
@@ -152,6 +155,68 @@ TEST(Estimator, MatchesTheLiteralStepsBitForBit) {
         ASSERT_EQ(estimator.InfluencingBases(), expected.influencingBases) << text;
         ASSERT_EQ(estimator.TypeScores(), expected.typeScores) << text;
         ASSERT_EQ(DisplayOrder(fast), DisplayOrder(literal)) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runnable, EstimatorKernel, testing::ValuesIn(RunnableKernels()),
+                         [](const testing::TestParamInfo<NamedKernel>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct TextCase {
+    const char* name;
+    const char* text;
+    RatingArray ratings; // after a text that set every cell to the trait's number mod 9 - 4
+};
+
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class EstimatorText : public testing::TestWithParam<TextCase> {};
+
+// The plain form of a text is read without the splitter; near misses must still read as the
+// splitter reads them.
+TEST_P(EstimatorText, ReadsTheRatingsAsTheSplitterDoes) {
+    const TextCase& c = GetParam();
+    TypeEstimator estimator;
+    ResultList list;
+    estimator.EstimateTypes("-4|-3|-2|-1|0|1|2|3|4|-4|-3|-2|-1|0|1", list);
+    estimator.EstimateTypes(c.text, list);
+    EXPECT_EQ(estimator.Ratings(), c.ratings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, EstimatorText,
+    testing::Values(
+        TextCase{"plain",
+                 "-4|3|-2|1|0|0|0|0|0|0|0|0|0|4|-1",
+                 {-4, 3, -2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, -1}},
+        TextCase{"minus_zero", "-0|0|0|0|0|0|0|0|0|0|0|0|0|0|-0", {}},
+        TextCase{"delimiter_at_the_end",
+                 "1|2|3|4|1|2|3|4|1|2|3|4|1|2|3|",
+                 {1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, 3}},
+        TextCase{"blank_and_plus_sign", " 2|+3|0|0|0|0|0|0|0|0|0|0|0|0|0", Rated({{0, 2}, {1, 3}})},
+        TextCase{"sixteenth_field_ignored", "0|0|0|0|0|0|0|0|0|0|0|0|0|0|2|3", Rated({{14, 2}})},
+        TextCase{"fourteen_fields_keep_the_last_cell", "0|0|0|0|0|0|0|0|0|0|0|0|0|-2",
+                 Rated({{13, -2}, {14, 1}})},
+        TextCase{"two_digits_clamped", "12|-10|0|0|0|0|0|0|0|0|0|0|0|0|0",
+                 Rated({{0, 4}, {1, -4}})},
+        TextCase{"digit_past_the_range_clamped", "5|-9|0|0|0|0|0|0|0|0|0|0|0|0|0",
+                 Rated({{0, 4}, {1, -4}})},
+        TextCase{"empty_field_is_zero", "1||2|0|0|0|0|0|0|0|0|0|0|0|0", Rated({{0, 1}, {2, 2}})},
+        TextCase{"letters_are_zero", "a|3|b|0|0|0|0|0|0|0|0|0|0|0|0", Rated({{1, 3}})}),
+    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
+TEST(InfluencingBasesText, NamesTheCountOutOf840) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "Число влияющих базисов: 0 из 840"},
+        {8, "Число влияющих базисов: 8 из 840"},
+        {525, "Число влияющих базисов: 525 из 840"},
+        {840, "Число влияющих базисов: 840 из 840"},
+    };
+    for (const auto& [count, text] : cases) {
+        EXPECT_EQ(InfluencingBasesText(count), text);
     }
 }
 

@@ -31,5 +31,63 @@ TEST(ResultList, SortsByTextAndPutsANewEqualEntryFirst) {
     EXPECT_TRUE(list.empty());
 }
 
+struct AssignCase {
+    const char* name;
+    std::vector<ResultEntry> added;
+};
+
+void PrintTo(const AssignCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+std::vector<ResultEntry> Entries(std::initializer_list<const char*> texts) {
+    std::vector<ResultEntry> entries;
+    for (const char* text : texts) {
+        entries.push_back({{text[0], text[1], text[2]}, static_cast<int>(entries.size())});
+    }
+    return entries;
+}
+
+std::vector<std::pair<std::string_view, int>> Contents(const ResultList& list) {
+    std::vector<std::pair<std::string_view, int>> contents;
+    for (const ResultEntry& entry : list) {
+        contents.emplace_back(entry.Text(), entry.Type);
+    }
+    return contents;
+}
+
+class ResultListAssign : public testing::TestWithParam<AssignCase> {};
+
+// Assign is the estimator's way to fill the list; it must leave exactly what adding one by one
+// leaves, also in a list that held entries before.
+TEST_P(ResultListAssign, GivesTheListThatAddingInTurnGives) {
+    const std::vector<ResultEntry>& added = GetParam().added;
+    ResultList byAdding;
+    for (const ResultEntry& entry : added) {
+        byAdding.Add(entry);
+    }
+    ResultList assigned;
+    assigned.Add({{'1', '0', '0'}, 7});
+    assigned.Add({{' ', ' ', '1'}, 3});
+    assigned.Assign(added);
+    EXPECT_EQ(Contents(assigned), Contents(byAdding));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResultListAssign,
+    testing::Values(AssignCase{"empty", {}}, AssignCase{"one", Entries({" 42"})},
+                    AssignCase{"sixteen_equal",
+                               Entries({"  6", "  6", "  6", "  6", "  6", "  6", "  6", "  6",
+                                        "  6", "  6", "  6", "  6", "  6", "  6", "  6", "  6"})},
+                    AssignCase{"ascending", Entries({"  0", "  1", "  9", " 10", " 99", "100"})},
+                    AssignCase{"descending", Entries({"100", " 50", " 12", "  7", "  0"})},
+                    AssignCase{"mixed_with_equal_runs",
+                               Entries({"  7", " 12", "  7", "  0", " 12", "100", "  7", "  0",
+                                        " 38", " 38", "  7"})},
+                    AssignCase{"sixteen_distinct",
+                               Entries({" 15", "  3", " 14", "  0", " 11", "  7", "  2", " 13",
+                                        "  9", "  1", " 12", "  5", " 10", "  4", "  8", "  6"})}),
+    [](const testing::TestParamInfo<AssignCase>& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace tarvel
