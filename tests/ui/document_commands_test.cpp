@@ -185,6 +185,24 @@ private slots:
                  qPrintable(names.join('|')));
     }
 
+    void theCommandLineStart_data() {
+        QTest::addColumn<bool>("fromFile");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("ratings file") << true << "Тарвель — anna.tarvel";
+        QTest::newRow("rating text") << false << "Тарвель";
+    }
+    void theCommandLineStart() {
+        QFETCH(bool, fromFile);
+        QFETCH(QString, title);
+        form->DocumentCommands().Start(TStart{Anna, fromFile ? path("anna.tarvel") : QString()});
+        QCOMPARE(shownRatings(), Anna);
+        QCOMPARE(calculations->count(), MovedSliders({}, Anna));
+        QCOMPARE(form->windowTitle(), title);
+        setSliders(Boris);
+        click(btnExit); // a file's ratings that changed are not lost without a word
+        QCOMPARE(dialogs.questions.size(), fromFile ? 1 : 0);
+    }
+
     void openingSetsTheSlidersAsAPresetDoes() {
         cbLight->setChecked(true);
         WriteAll(path("anna.tarvel"), AnnaText.toUtf8() + '\n');
