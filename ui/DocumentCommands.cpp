@@ -21,11 +21,25 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <functional>
+
 namespace {
 
 constexpr char RatingsFileSuffix[] = "tarvel";
 
 } // namespace
+
+// The shortcuts belong to the window, so that they work wherever its focus is, and the menu shows
+// them beside the captions.
+template <typename Command>
+void TDocumentCommands::AddCommand(const QString& caption, const char* name,
+                                   const QKeySequence& shortcut, Command command) {
+    QAction* action = menu_->addAction(caption);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    connect(action, &QAction::triggered, this, [this, command] { std::invoke(command, *this); });
+    window_.addAction(action);
+}
 
 TDocumentCommands::TDocumentCommands(QWidget& window, const TSliderRow& sliders)
     : QObject(&window), window_(window), sliders_(sliders), document_(window.windowTitle()) {
@@ -54,20 +68,6 @@ TDocumentCommands::TDocumentCommands(QWidget& window, const TSliderRow& sliders)
         connect(slider, &QAbstractSlider::valueChanged, this, &TDocumentCommands::UpdateTitle);
     window.setAcceptDrops(true);
     window.installEventFilter(this);
-}
-
-TDocumentCommands::~TDocumentCommands() = default;
-
-// The shortcuts belong to the window, so that they work wherever its focus is, and the menu shows
-// them beside the captions.
-template <typename Command>
-void TDocumentCommands::AddCommand(const QString& caption, const char* name,
-                                   const QKeySequence& shortcut, Command command) {
-    QAction* action = menu_->addAction(caption);
-    action->setObjectName(name);
-    action->setShortcut(shortcut);
-    connect(action, &QAction::triggered, this, [this, command] { std::invoke(command, *this); });
-    window_.addAction(action);
 }
 
 void TDocumentCommands::SetDialogs(TDocumentDialogs* dialogs) {

@@ -15,7 +15,6 @@
 #include <QString>
 
 #include <array>
-#include <memory>
 
 class QAbstractSlider;
 class QKeySequence;
@@ -31,7 +30,6 @@ class TDocumentCommands : public QObject {
 public:
     // Watches `window` for the context menu, drops and closing; `sliders` hold the ratings.
     TDocumentCommands(QWidget& window, const TSliderRow& sliders);
-    ~TDocumentCommands() override;
 
     // Tests answer the dialogs instead of a user; nullptr brings the standard ones back.
     void SetDialogs(TDocumentDialogs* dialogs);
