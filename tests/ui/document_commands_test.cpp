@@ -163,7 +163,9 @@ private slots:
         QFETCH(bool, menuKey);
         sliders[2]->setFocus();
         if (menuKey) { // the platform turns the key into a keyboard context menu event
-            QContextMenuEvent event(QContextMenuEvent::Keyboard, sliders[2]->rect().center());
+            const QPoint centre = sliders[2]->rect().center();
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, centre,
+                                    sliders[2]->mapToGlobal(centre));
             QApplication::sendEvent(sliders[2], &event);
         } else {
             QTest::keyClick(sliders[2], Qt::Key_F10, Qt::ShiftModifier);
