@@ -40,10 +40,6 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
         <translation>Show the window in LANGUAGE: ru or en (default: the system&apos;s).</translation>
     </message>
     <message>
-        <source>unexpected argument &apos;%1&apos;</source>
-        <translation>unexpected argument &apos;%1&apos;</translation>
-    </message>
-    <message>
         <source>unknown language &apos;%1&apos;: use ru or en</source>
         <translation>unknown language &apos;%1&apos;: use ru or en</translation>
     </message>
@@ -69,6 +65,51 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
     <message>
         <source>Сброс</source>
         <translation>Reset</translation>
+    </message>
+</context>
+<context>
+    <name>TDocumentCommands</name>
+    <message>
+        <source>Команды</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Открыть…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Сохранить как…</source>
+        <translation>Save As…</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Вставить</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл «%1»:
+%2</source>
+        <translation>Could not open the file “%1”:
+%2</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить файл «%1»:
+%2</source>
+        <translation>Could not save the file “%1”:
+%2</translation>
+    </message>
+    <message>
+        <source>Текст не содержит оценок:
+%1</source>
+        <translation>The text holds no ratings:
+%1</translation>
     </message>
 </context>
 <context>
@@ -126,6 +167,45 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
     <message>
         <source>Число влияющих базисов: %1 из 840</source>
         <translation>Influencing bases: %1 of 840</translation>
+    </message>
+</context>
+<context>
+    <name>TRatingsDocument</name>
+    <message>
+        <source>%1 — %2</source>
+        <extracomment>The window title: the program, then the open file&apos;s name.</extracomment>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>TStandardDialogs</name>
+    <message>
+        <source>Оценки Тарвеля (*.tarvel)</source>
+        <translation>Tarvel ratings (*.tarvel)</translation>
+    </message>
+    <message>
+        <source>Открыть оценки</source>
+        <translation>Open Ratings</translation>
+    </message>
+    <message>
+        <source>Сохранить оценки</source>
+        <translation>Save Ratings</translation>
+    </message>
+    <message>
+        <source>Оценки изменились. Сохранить их в файл «%1»?</source>
+        <translation>The ratings have changed. Save them to “%1”?</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Don&apos;t Save</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

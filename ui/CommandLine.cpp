@@ -126,12 +126,13 @@ CommandLine ReadCommandLine(int& argc, char** argv) {
         return Ending(Print(QStringLiteral("%1 %2\n").arg(QCoreApplication::applicationName(),
                                                           QCoreApplication::applicationVersion())));
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        return Ending(
-            ReportUsageError(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
-                                 .arg(parser.positionalArguments().constFirst())));
-    }
     CommandLine commandLine;
+    std::variant<TStart, QString> start = ReadStart(parser.positionalArguments());
+    if (const QString* message = std::get_if<QString>(&start)) {
+        Write(stderr, *message + u'\n');
+        return Ending(UsageError);
+    }
+    commandLine.start = std::get<TStart>(std::move(start));
     if (parser.isSet(language)) {
         const QString name = parser.value(language);
         commandLine.language = LanguageNamed(name);

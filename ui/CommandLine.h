@@ -5,6 +5,7 @@
 // options (-platform, -style, -reverse, ...) are let through to QApplication.
 
 #include "Language.h"
+#include "StartArgument.h"
 
 #include <optional>
 
@@ -15,6 +16,8 @@ struct CommandLine {
     std::optional<int> exitStatus;
     // The window's language as --language names it; otherwise the system's is taken.
     std::optional<Language> language;
+    // The ratings file or rating text to start with.
+    TStart start;
 };
 
 // Reads the arguments as QApplication would get them; they stay untouched for it. Writes the help,

@@ -8,6 +8,7 @@
 #include "ClickLabel.h"
 #include "Comb.h"
 #include "DesignFont.h"
+#include "DocumentCommands.h"
 #include "MainFormDesign.h"
 #include "Panel.h"
 #include "Placed.h"
@@ -100,6 +101,7 @@ std::optional<int> CommonPole(int trait, const QList<int>& types) {
 TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     CreateControls();
     FormCreate();
+    CreateDocumentCommands();
 }
 
 TMainForm::~TMainForm() {
@@ -191,6 +193,13 @@ void TMainForm::CreateTraitRow(int trait) {
     rightPole->setObjectName(QStringLiteral("RightPole%1").arg(trait));
     rightPole->move(RightPoleLeft, RightPoleTop + rowOffset);
     RowControls[RightPoleSlot + trait] = rightPole;
+}
+
+void TMainForm::CreateDocumentCommands() {
+    TSliderRow sliders{};
+    for (int trait = 0; trait < tarvel::TraitCount; ++trait)
+        sliders[trait] = Slider(trait);
+    Commands = new TDocumentCommands(*this, sliders);
 }
 
 TTrackBar* TMainForm::Slider(int trait) const {

@@ -23,6 +23,7 @@ class QTreeWidget;
 class TAutoSizeLabel;
 class TClickLabel;
 class TCombForm;
+class TDocumentCommands;
 class TPanel;
 class TTrackBar;
 
@@ -43,6 +44,9 @@ public:
     // It has to be handed over before the window is first shown, when its list of types is filled.
     void SetCombForm(TCombForm* combForm) { CombForm = combForm; }
 
+    // Open, save, copy, paste, drops and the question before changes are lost.
+    TDocumentCommands& DocumentCommands() const { return *Commands; }
+
 signals:
     // Raised at the end of every run of the calculation action.
     void Calculated();
@@ -54,6 +58,7 @@ private:
     void CreateControls();
     void CreatePopupMenu();
     void CreateTraitRow(int trait);
+    void CreateDocumentCommands();
     TTrackBar* Slider(int trait) const;
     TAutoSizeLabel* LeftPoleLabel(int trait) const;
     TAutoSizeLabel* RightPoleLabel(int trait) const;
@@ -89,6 +94,7 @@ private:
     QAction* N1 = nullptr;
     QAction* N2 = nullptr;
     TCombForm* CombForm = nullptr;
+    TDocumentCommands* Commands = nullptr;
 
     std::array<QWidget*, RowControlCount> RowControls{};
     std::optional<tarvel::ResultList> ResultList;

@@ -5,6 +5,7 @@
 #include "AboutInfo.h"
 #include "Comb.h"
 #include "CommandLine.h"
+#include "DocumentCommands.h"
 #include "Unit1.h"
 #include "tarvel_version.h"
 
@@ -26,16 +27,13 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setWindowIcon(QIcon(about::IconResource));
     InstallTranslations(application, commandLine.language.value_or(SystemLanguage()));
-    // The display name is what people read, in their language. The main window's title equals it,
-    // so Qt appends nothing there; other windows' titles get it as a suffix on X11.
-    QApplication::setApplicationDisplayName(
-        QCoreApplication::translate("TMainForm", about::ProgramTitle));
 
     // Declared in this order, the dialog is destroyed first on the way out, then the main window.
     // Its parent keeps it above the main window and off the task bar.
     TMainForm mainForm;
     TCombForm combForm(&mainForm);
     mainForm.SetCombForm(&combForm);
+    mainForm.DocumentCommands().Start(commandLine.start);
     mainForm.show();
     return QApplication::exec();
 }

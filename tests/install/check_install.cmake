@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # Runs `cmake --install` into PREFIX and checks the programs, the desktop entry, the icon theme, the
-# metainfo, the manual pages and the documents a distribution wants.
+# ratings file type, the metainfo, the manual pages and the documents a distribution wants.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
 file(REMOVE_RECURSE ${PREFIX})
@@ -23,7 +23,8 @@ if(NOT status EQUAL 0 OR NOT report STREQUAL "")
     message(FATAL_ERROR "desktop-file-validate: ${status} ${report}")
 endif()
 file(STRINGS ${desktop} entry ENCODING UTF-8)
-foreach(line "Name=Tarvel" "Name[ru]=Тарвель" "Exec=tarvel" "Icon=${APP_ID}" "Categories=Education;")
+foreach(line "Name=Tarvel" "Name[ru]=Тарвель" "Exec=tarvel %f" "Icon=${APP_ID}" "Categories=Education;"
+        "MimeType=application/x-tarvel-ratings;")
     if(NOT line IN_LIST entry)
         message(FATAL_ERROR "${APP_ID}.desktop lacks ${line}")
     endif()
@@ -66,3 +67,22 @@ foreach(size IN LISTS ICON_SIZES)
         message(FATAL_ERROR "${png} is not a ${size}x${size} PNG (${signature} ${width}x${height})")
     endif()
 endforeach()
+
+# The ratings file type: a database built from the prefix alone must know a .tarvel file by name.
+set(mime ${PREFIX}/share/mime)
+execute_process(COMMAND update-mime-database ${mime} RESULT_VARIABLE status
+    OUTPUT_VARIABLE report ERROR_VARIABLE report)
+if(NOT status EQUAL 0 OR report MATCHES "[Ee]rror|[Ww]arning")
+    message(FATAL_ERROR "update-mime-database: ${status} ${report}")
+endif()
+if(NOT EXISTS ${mime}/application/x-tarvel-ratings.xml)
+    message(FATAL_ERROR "share/mime/packages declares no application/x-tarvel-ratings")
+endif()
+set(sample ${PREFIX}/sample.tarvel)
+file(WRITE ${sample} "3|2|1|0|0|0|0|0|0|0|0|0|0|0|0\n")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env XDG_DATA_DIRS=${PREFIX}/share
+        XDG_DATA_HOME=${PREFIX}/no-user-data ${MIME_TYPE_OF} ${sample}
+    RESULT_VARIABLE status OUTPUT_VARIABLE type OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT status EQUAL 0 OR NOT type STREQUAL "application/x-tarvel-ratings")
+    message(FATAL_ERROR "sample.tarvel is of type \"${type}\" (${status})")
+endif()

@@ -95,8 +95,6 @@ private slots:
             << QStringList{"--version", "--bogus"} << QStringLiteral("unknown option '--bogus'");
         QTest::newRow("Qt option without its value")
             << QStringList{"-platform"} << QStringLiteral("Missing value after '-platform'.");
-        QTest::newRow("argument the program does not take")
-            << QStringList{"extra"} << QStringLiteral("unexpected argument 'extra'");
     }
     void usageErrorExitsWithTwo() {
         QFETCH(QStringList, arguments);

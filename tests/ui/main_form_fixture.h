@@ -5,9 +5,11 @@
 
 #include "ClickLabel.h"
 #include "Comb.h"
+#include "DocumentCommands.h"
 #include "Panel.h"
 #include "TrackBar.h"
 #include "Unit1.h"
+#include "scripted_dialogs.h"
 #include "typology_tables.h"
 
 #include <QCheckBox>
@@ -51,6 +53,7 @@ inline QStringList TabStopsAfterBtnCalc() {
 // A test class derives from this, opens the window in init() and closes it in cleanup().
 class MainFormFixture {
 protected:
+    ScriptedDialogs dialogs; // answers the file dialogs and the save question of each window
     std::unique_ptr<TMainForm> form;
     std::unique_ptr<TCombForm> combForm;
     std::unique_ptr<QSignalSpy> calculations;
@@ -80,6 +83,8 @@ protected:
         form = std::make_unique<TMainForm>();
         combForm = std::make_unique<TCombForm>(form.get());
         form->SetCombForm(combForm.get());
+        dialogs = ScriptedDialogs();
+        form->DocumentCommands().SetDialogs(&dialogs);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         calculations = std::make_unique<QSignalSpy>(form.get(), &TMainForm::Calculated);

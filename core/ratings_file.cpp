@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+#include "ratings_file.h"
+
+#include "rating_check.h"
+
+namespace tarvel {
+namespace {
+
+constexpr char NoRatingText[] = "no rating text";
+
+bool IsBlank(std::string_view line) {
+    return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+// Takes the next line off `text`, without its "\n" or "\r\n".
+std::string_view TakeLine(std::string_view& text) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') {
+        line.remove_suffix(1);
+    }
+    return line;
+}
+
+// The fields of a text that passed the check.
+RatingArray CheckedRatings(std::string_view text) {
+    RatingArray ratings{};
+    for (std::int32_t& rating : ratings) {
+        const std::size_t end = text.find(RatingDelimiter);
+        rating = FieldRating(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    }
+    return ratings;
+}
+
+} // namespace
+
+RatingsReading ReadRatingText(std::string_view text) {
+    if (auto error = RatingTextError(text)) {
+        return {std::nullopt, std::move(*error)};
+    }
+    return {CheckedRatings(text), {}};
+}
+
+RatingsReading ReadRatingsText(std::string_view contents) {
+    std::optional<RatingsReading> reading;
+    std::size_t textLine = 0;
+    for (std::size_t number = 1; !contents.empty(); ++number) {
+        const std::string_view line = TakeLine(contents);
+        if (IsBlank(line)) {
+            continue;
+        }
+        if (reading) {
+            return {std::nullopt, "line " + std::to_string(number) +
+                                      ": a second rating text, where the file holds one"};
+        }
+        reading = ReadRatingText(line);
+        textLine = number;
+    }
+    if (!reading) {
+        return {std::nullopt, NoRatingText};
+    }
+    if (!reading->ratings) {
+        reading->error = "line " + std::to_string(textLine) + ": " + reading->error;
+    }
+    return std::move(*reading);
+}
+
+RatingsReading ReadFirstRatingText(std::string_view text) {
+    while (!text.empty()) {
+        const std::string_view line = TakeLine(text);
+        if (!IsBlank(line)) {
+            return ReadRatingText(line);
+        }
+    }
+    return {std::nullopt, NoRatingText};
+}
+
+std::string RatingsFileText(const RatingArray& ratings) {
+    return ComposeRatingText(ratings) + '\n';
+}
+
+} // namespace tarvel

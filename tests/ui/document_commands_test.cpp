@@ -1,0 +1,542 @@
+// SPDX-License-Identifier: MIT
+// Keeping and sharing a rating in the window: the context menu and its shortcuts, opening and
+// saving ratings files, the title, copy and paste, drops, and the question before changes are lost.
+
+#include "main_form_fixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <memory>
+
+namespace {
+
+const Ratings Anna{3, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+const Ratings Boris{-4, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -2};
+// Boris with trait 7 moved one step right, as the tests edit him.
+const Ratings BorisEdited{-4, 0, 0, 4, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, -2};
+const QString AnnaText = QStringLiteral("3|2|1|0|0|0|0|0|0|0|0|0|0|0|0");
+const QString BorisText = QStringLiteral("-4|0|0|4|0|0|0|0|0|0|0|0|0|0|-2");
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteAll(const QString& path, const QByteArray& contents) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(contents), contents.size());
+}
+
+// The traits whose sliders differ between two ratings.
+int MovedSliders(const Ratings& from, const Ratings& to) {
+    int moved = 0;
+    for (int trait = 0; trait < tarvel::TraitCount; ++trait)
+        moved += from[trait] != to[trait] ? 1 : 0;
+    return moved;
+}
+
+} // namespace
+
+class DocumentCommandsTest : public QObject, private MainFormFixture {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> folder;
+
+    QString path(const QString& name) const { return folder->filePath(name); }
+
+    Ratings shownRatings() const {
+        Ratings ratings{};
+        for (int trait = 0; trait < tarvel::TraitCount; ++trait)
+            ratings[trait] = sliders[trait]->value();
+        return ratings;
+    }
+
+    // The shortcut as a user presses it, wherever the focus is.
+    void press(const QKeySequence& keys) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+        QTest::keySequence(target, keys);
+    }
+
+    // Opens a file through the open dialog, answered with `file`.
+    void openThroughDialog(const QString& file) {
+        dialogs.openFileName = file;
+        press(QKeySequence::Open);
+    }
+
+    // A file holding `text` that the window has opened.
+    void openWritten(const QString& name, const QString& text) {
+        WriteAll(path(name), text.toUtf8() + '\n');
+        openThroughDialog(path(name));
+        calculations->clear();
+    }
+
+    // A right click as the platform reports it: a context menu event on the widget under the
+    // mouse, which the widget may pass on to its parents.
+    void rightClick(QWidget* widget, const QPoint& position) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, position, widget->mapToGlobal(position));
+        QApplication::sendEvent(widget, &event);
+    }
+
+    QMenu* documentMenu() const { return form->DocumentCommands().Menu(); }
+
+    // Sends a drag over the window and drops it; true when the window took it.
+    bool drop(QMimeData& data) {
+        const QPoint centre = form->rect().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropped(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &dropped);
+        QCoreApplication::processEvents(); // the window takes the drop once it has ended
+        return dropped.isAccepted();
+    }
+
+    bool dropFile(const QString& file) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(file)});
+        return drop(data);
+    }
+
+private slots:
+    void init() {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        openWindow();
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup() {
+        documentMenu()->hide();
+        closeWindow();
+        folder.reset();
+    }
+
+    void menuShowsTheCommandsWithTheirShortcuts() {
+        QStringList items;
+        for (const QAction* action : documentMenu()->actions())
+            if (!action->isSeparator())
+                items.append(action->text() + QStringLiteral(" ") +
+                             action->shortcut().toString(QKeySequence::PortableText));
+        QCOMPARE(items,
+                 QStringList({"Открыть… Ctrl+O", "Сохранить Ctrl+S", "Сохранить как… Ctrl+Shift+S",
+                              "Копировать Ctrl+C", "Вставить Ctrl+V"}));
+    }
+
+    void rightClickOpensTheMenuOutsideSlidersAndList_data() {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("status panel") << "Panel3" << true;
+        QTest::newRow("about panel") << "Panel2" << true;
+        QTest::newRow("pole label") << "LeftPole4" << true;
+        QTest::newRow("button") << "BtnReset" << true;
+        QTest::newRow("slider") << "Slider4" << false;
+        QTest::newRow("result list") << "ListView" << false;
+    }
+    void rightClickOpensTheMenuOutsideSlidersAndList() {
+        QFETCH(QString, widget);
+        QFETCH(bool, opens);
+        QWidget* target = form->findChild<QWidget*>(widget);
+        QVERIFY(target);
+        if (auto* view = qobject_cast<QAbstractScrollArea*>(target))
+            target = view->viewport();
+        rightClick(target, target->rect().center());
+        QCOMPARE(documentMenu()->isVisible(), opens);
+    }
+
+    void keyboardOpensTheMenuWhereverTheFocusIs_data() {
+        QTest::addColumn<bool>("menuKey");
+        QTest::newRow("Shift+F10") << false;
+        QTest::newRow("Menu key") << true;
+    }
+    void keyboardOpensTheMenuWhereverTheFocusIs() {
+        QFETCH(bool, menuKey);
+        sliders[2]->setFocus();
+        if (menuKey) { // the platform turns the key into a keyboard context menu event
+            const QPoint centre = sliders[2]->rect().center();
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, centre,
+                                    sliders[2]->mapToGlobal(centre));
+            QApplication::sendEvent(sliders[2], &event);
+        } else {
+            QTest::keyClick(sliders[2], Qt::Key_F10, Qt::ShiftModifier);
+        }
+        QVERIFY(documentMenu()->isVisible());
+        QCOMPARE(sliders[2]->value(), 0);
+    }
+
+    void screenReadersHearTheMenuAndItsCommands() {
+        documentMenu()->popup(form->mapToGlobal(QPoint(10, 10)));
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(documentMenu());
+        QVERIFY(menu);
+        QCOMPARE(menu->role(), QAccessible::PopupMenu);
+        QCOMPARE(menu->text(QAccessible::Name), QStringLiteral("Команды"));
+        QStringList names;
+        for (int child = 0; child < menu->childCount(); ++child)
+            names.append(menu->child(child)->text(QAccessible::Name));
+        QVERIFY2(names.contains("Открыть…") && names.contains("Вставить"),
+                 qPrintable(names.join('|')));
+    }
+
+    void theCommandLineStart_data() {
+        QTest::addColumn<bool>("fromFile");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("ratings file") << true << "Тарвель — anna.tarvel";
+        QTest::newRow("rating text") << false << "Тарвель";
+    }
+    void theCommandLineStart() {
+        QFETCH(bool, fromFile);
+        QFETCH(QString, title);
+        form->DocumentCommands().Start(TStart{Anna, fromFile ? path("anna.tarvel") : QString()});
+        QCOMPARE(shownRatings(), Anna);
+        QCOMPARE(calculations->count(), MovedSliders({}, Anna));
+        QCOMPARE(form->windowTitle(), title);
+        setSliders(Boris);
+        click(btnExit); // a file's ratings that changed are not lost without a word
+        QCOMPARE(dialogs.questions.size(), fromFile ? 1 : 0);
+    }
+
+    void openingSetsTheSlidersAsAPresetDoes() {
+        cbLight->setChecked(true);
+        WriteAll(path("anna.tarvel"), AnnaText.toUtf8() + '\n');
+        calculations->clear();
+        openThroughDialog(path("anna.tarvel"));
+        QCOMPARE(shownRatings(), Anna);
+        QCOMPARE(calculations->count(), MovedSliders({}, Anna));
+        QVERIFY(rightPoles[0]->font().bold());
+        QCOMPARE(sliders[0]->SelEnd(), 3);
+        QVERIFY(cbAuto->isChecked());
+        QVERIFY(cbLight->isChecked());
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель — anna.tarvel"));
+        QVERIFY(dialogs.problems.isEmpty());
+    }
+
+    void openingWithManualCalculationLeavesTheListStale() {
+        cbAuto->setChecked(false);
+        const QStringList before = shownRows();
+        calculations->clear();
+        WriteAll(path("anna.tarvel"), AnnaText.toUtf8());
+        openThroughDialog(path("anna.tarvel"));
+        QCOMPARE(shownRatings(), Anna);
+        QCOMPARE(calculations->count(), 0);
+        QCOMPARE(shownRows(), before);
+        QVERIFY(!cbAuto->isChecked());
+        click(btnCalc);
+        QVERIFY(shownRows() != before);
+    }
+
+    void aFileThatBreaksTheRulesChangesNothing_data() {
+        QTest::addColumn<QByteArray>("contents"); // empty name: no file at all
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("field out of range") << QByteArray("\n3|2|9|0|0|0|0|0|0|0|0|0|0|0|0\n")
+                                            << "line 2: field 3 \"9\" is not a rating from -4 to 4";
+        QTest::newRow("two rating texts")
+            << (AnnaText + "\n" + AnnaText + "\n").toUtf8()
+            << "line 2: a second rating text, where the file holds one";
+        QTest::newRow("empty") << QByteArray("") << "no rating text";
+        QTest::newRow("missing") << QByteArray() << "No such file or directory";
+    }
+    void aFileThatBreaksTheRulesChangesNothing() {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, reason);
+        setSliders(Boris);
+        const QStringList rows = shownRows();
+        if (!contents.isNull())
+            WriteAll(path("bad.tarvel"), contents);
+        openThroughDialog(path("bad.tarvel"));
+        QCOMPARE(shownRatings(), Boris);
+        QCOMPARE(shownRows(), rows);
+        QCOMPARE(calculations->count(), 0);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель"));
+        QCOMPARE(dialogs.problems.size(), 1);
+        QVERIFY2(dialogs.problems[0].contains(QDir::toNativeSeparators(path("bad.tarvel"))),
+                 qPrintable(dialogs.problems[0]));
+        QVERIFY2(dialogs.problems[0].contains(reason), qPrintable(dialogs.problems[0]));
+    }
+
+    void cancellingTheOpenDialogChangesNothing() {
+        setSliders(Boris);
+        openThroughDialog(QString());
+        QCOMPARE(shownRatings(), Boris);
+        QCOMPARE(dialogs.openFolders.size(), 1);
+        QVERIFY(dialogs.problems.isEmpty());
+    }
+
+    void saveWithoutAFileAsksForANameThenWritesTheRatings() {
+        setSliders(Anna);
+        dialogs.saveFileName = path("anna.tarvel");
+        press(QKeySequence::Save);
+        QCOMPARE(dialogs.saveProposals.size(), 1);
+        QCOMPARE(ReadAll(path("anna.tarvel")), AnnaText.toUtf8() + '\n');
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель — anna.tarvel"));
+    }
+
+    void saveWritesToTheOpenFileWithoutAsking() {
+        openWritten("anna.tarvel", AnnaText);
+        setSliders(Boris);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель — anna.tarvel *"));
+        press(QKeySequence::Save);
+        QVERIFY(dialogs.saveProposals.isEmpty());
+        QCOMPARE(ReadAll(path("anna.tarvel")), BorisText.toUtf8() + '\n');
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель — anna.tarvel"));
+    }
+
+    void saveAsWritesANewFileAndTheTitleFollowsIt() {
+        openWritten("anna.tarvel", AnnaText);
+        setSliders(Boris);
+        dialogs.saveFileName = path("boris.tarvel");
+        press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+        QCOMPARE(dialogs.saveProposals, QStringList{path("anna.tarvel")});
+        QCOMPARE(ReadAll(path("boris.tarvel")), BorisText.toUtf8() + '\n');
+        QCOMPARE(ReadAll(path("anna.tarvel")), AnnaText.toUtf8() + '\n');
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель — boris.tarvel"));
+    }
+
+    void aFailedSaveNamesTheFileAndTheReasonAndKeepsTheTitle() {
+        setSliders(Anna);
+        const QString unreachable = path("missing/anna.tarvel");
+        dialogs.saveFileName = unreachable;
+        press(QKeySequence::Save);
+        QCOMPARE(dialogs.problems.size(), 1);
+        QVERIFY2(dialogs.problems[0].contains(QDir::toNativeSeparators(unreachable)),
+                 qPrintable(dialogs.problems[0]));
+        QVERIFY2(dialogs.problems[0].contains(QStringLiteral("No such file or directory")),
+                 qPrintable(dialogs.problems[0]));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель"));
+        press(QKeySequence::Save); // still no file: the name is asked again
+        QCOMPARE(dialogs.saveProposals.size(), 2);
+    }
+
+    void theDialogsStartInTheLastFolderUsed() {
+        QVERIFY(QDir(folder->path()).mkdir("other"));
+        openWritten("anna.tarvel", AnnaText);
+        dialogs.saveFileName = path("other/boris.tarvel");
+        press(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+        openThroughDialog(QString());
+        QCOMPARE(dialogs.openFolders,
+                 QStringList({QString(), QFileInfo(path("other")).absoluteFilePath()}));
+    }
+
+    void theTitleMarksRatingsThatDifferFromTheFile() {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель"));
+        setSliders(Boris); // no file: nothing to mark
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель"));
+        openWritten("anna.tarvel", AnnaText);
+        QTest::keyClick(sliders[5], Qt::Key_Right);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель — anna.tarvel *"));
+        QTest::keyClick(sliders[5], Qt::Key_Left);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель — anna.tarvel"));
+    }
+
+    void copyPutsTheRatingTextThenTheEstimateAsTheCommandLinePrintsIt() {
+        setSliders(Anna);
+        click(btnCalc); // disabled with automatic calculation; the list already follows
+        listView->setFocus();
+        press(QKeySequence::Copy);
+        QStringList expected{AnnaText};
+        for (const QString& row : shownRows())
+            expected.append(QString(row).replace(QStringLiteral(": "), QStringLiteral("\t")));
+        expected << counterText() << QString() << QString();
+        QCOMPARE(QApplication::clipboard()->text().split('\n'), expected);
+    }
+
+    void copyThenPasteBringsBackTheSlidersAndTheList() {
+        setSliders(Boris);
+        const QStringList rows = shownRows();
+        const QString counter = counterText();
+        press(QKeySequence::Copy);
+        click(btnReset);
+        QVERIFY(shownRows() != rows);
+        calculations->clear();
+        press(QKeySequence::Paste);
+        QCOMPARE(shownRatings(), Boris);
+        QCOMPARE(calculations->count(), MovedSliders({}, Boris));
+        QCOMPARE(shownRows(), rows);
+        QCOMPARE(counterText(), counter);
+        QVERIFY(dialogs.problems.isEmpty());
+    }
+
+    void pastingWhatIsNoRatingChangesNothing_data() {
+        QTest::addColumn<QString>("clipboard");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("nothing") << QString() << "no rating text";
+        QTest::newRow("a name first") << "Анна\n" + AnnaText << "field 1 \"Анна\"";
+        QTest::newRow("a field too far") << "3|2|1|0|0|0|0|0|0|0|0|0|0|0|-5"
+                                         << "field 15 \"-5\" is not a rating from -4 to 4";
+        QTest::newRow("fourteen fields") << "0|0|0|0|0|0|0|0|0|0|0|0|0|0"
+                                         << "14 fields, not the 15 ratings";
+    }
+    void pastingWhatIsNoRatingChangesNothing() {
+        QFETCH(QString, clipboard);
+        QFETCH(QString, reason);
+        setSliders(Boris);
+        const QStringList rows = shownRows();
+        QApplication::clipboard()->setText(clipboard);
+        press(QKeySequence::Paste);
+        QCOMPARE(shownRatings(), Boris);
+        QCOMPARE(calculations->count(), 0);
+        QCOMPARE(shownRows(), rows);
+        QCOMPARE(dialogs.problems.size(), 1);
+        QVERIFY2(dialogs.problems[0].contains(reason), qPrintable(dialogs.problems[0]));
+    }
+
+    void pastingTakesTheFirstNonBlankLine() {
+        QApplication::clipboard()->setText("\n  \r\n" + AnnaText + "\r\nДрайзер, ISFJ\t 50%\n");
+        press(QKeySequence::Paste);
+        QCOMPARE(shownRatings(), Anna);
+        QVERIFY(dialogs.problems.isEmpty());
+    }
+
+    // Exit, with the ratings changed since the file was opened.
+    void theSaveQuestionOnExit_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<QString>("fileHolds");
+        QTest::newRow("save") << int(TDocumentDialogs::SaveAnswer::Save) << true << BorisText;
+        QTest::newRow("do not save")
+            << int(TDocumentDialogs::SaveAnswer::Discard) << true << AnnaText;
+        QTest::newRow("cancel") << int(TDocumentDialogs::SaveAnswer::Cancel) << false << AnnaText;
+    }
+    void theSaveQuestionOnExit() {
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        QFETCH(QString, fileHolds);
+        openWritten("anna.tarvel", AnnaText);
+        setSliders(Boris);
+        dialogs.saveAnswer = static_cast<TDocumentDialogs::SaveAnswer>(answer);
+        click(btnExit);
+        QCOMPARE(dialogs.questions, QStringList{"anna.tarvel"});
+        QCOMPARE(form->isVisible(), !closes);
+        QCOMPARE(ReadAll(path("anna.tarvel")), fileHolds.toUtf8() + '\n');
+        QCOMPARE(shownRatings(), Boris);
+    }
+
+    void closingTheWindowAsksToo() {
+        openWritten("anna.tarvel", AnnaText);
+        setSliders(Boris);
+        dialogs.saveAnswer = TDocumentDialogs::SaveAnswer::Cancel;
+        QVERIFY(!form->close());
+        QCOMPARE(dialogs.questions.size(), 1);
+        QVERIFY(form->isVisible());
+    }
+
+    void nothingIsAskedWithoutChangesOrWithoutAFile_data() {
+        QTest::addColumn<bool>("withFile");
+        QTest::newRow("no file, ratings set") << false;
+        QTest::newRow("file, ratings as saved") << true;
+    }
+    void nothingIsAskedWithoutChangesOrWithoutAFile() {
+        QFETCH(bool, withFile);
+        if (withFile)
+            openWritten("anna.tarvel", AnnaText);
+        else
+            setSliders(Boris);
+        click(btnExit);
+        QVERIFY(dialogs.questions.isEmpty());
+        QVERIFY(!form->isVisible());
+    }
+
+    void aSaveThatFailsKeepsTheWindowOpen() {
+        openWritten("anna.tarvel", AnnaText);
+        setSliders(Boris);
+        QVERIFY(QFile::remove(path("anna.tarvel")));
+        QVERIFY(QDir(folder->path()).mkdir("anna.tarvel")); // the file's name now names a folder
+        dialogs.saveAnswer = TDocumentDialogs::SaveAnswer::Save;
+        click(btnExit);
+        QCOMPARE(dialogs.problems.size(), 1);
+        QVERIFY(form->isVisible());
+    }
+
+    void openingAnotherFileAsksFirst_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<Ratings>("shown");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("do not save")
+            << int(TDocumentDialogs::SaveAnswer::Discard) << Anna << "Тарвель — anna.tarvel";
+        QTest::newRow("cancel") << int(TDocumentDialogs::SaveAnswer::Cancel) << BorisEdited
+                                << "Тарвель — boris.tarvel *";
+    }
+    void openingAnotherFileAsksFirst() {
+        QFETCH(int, answer);
+        QFETCH(Ratings, shown);
+        QFETCH(QString, title);
+        WriteAll(path("anna.tarvel"), AnnaText.toUtf8());
+        openWritten("boris.tarvel", BorisText);
+        QTest::keyClick(sliders[7], Qt::Key_Right);
+        dialogs.saveAnswer = static_cast<TDocumentDialogs::SaveAnswer>(answer);
+        openThroughDialog(path("anna.tarvel"));
+        QCOMPARE(dialogs.questions, QStringList{"boris.tarvel"});
+        QCOMPARE(shownRatings(), shown);
+        QCOMPARE(form->windowTitle(), title);
+    }
+
+    void droppingAFileOpensIt() {
+        WriteAll(path("anna.tarvel"), AnnaText.toUtf8() + '\n');
+        QVERIFY(dropFile(path("anna.tarvel")));
+        QCOMPARE(shownRatings(), Anna);
+        QCOMPARE(calculations->count(), MovedSliders({}, Anna));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель — anna.tarvel"));
+    }
+
+    void droppingAFileAsksWhenChangesWouldBeLost() {
+        openWritten("boris.tarvel", BorisText);
+        QTest::keyClick(sliders[7], Qt::Key_Right);
+        WriteAll(path("anna.tarvel"), AnnaText.toUtf8());
+        dialogs.saveAnswer = TDocumentDialogs::SaveAnswer::Save;
+        QVERIFY(dropFile(path("anna.tarvel")));
+        QCOMPARE(dialogs.questions, QStringList{"boris.tarvel"});
+        QCOMPARE(ReadAll(path("boris.tarvel")), "-4|0|0|4|0|0|0|1|0|0|0|0|0|0|-2\n");
+        QCOMPARE(shownRatings(), Anna);
+    }
+
+    void dropsThatAreNoRatingAreRefused_data() {
+        QTest::addColumn<QString>("fileName"); // empty: a text is dropped
+        QTest::addColumn<QString>("text");
+        QTest::newRow("other suffix") << "anna.txt" << AnnaText;
+        QTest::newRow("text that is no rating") << QString() << "Анна";
+    }
+    void dropsThatAreNoRatingAreRefused() {
+        QFETCH(QString, fileName);
+        QFETCH(QString, text);
+        setSliders(Boris);
+        QMimeData data;
+        if (fileName.isEmpty()) {
+            data.setText(text);
+        } else {
+            WriteAll(path(fileName), text.toUtf8());
+            data.setUrls({QUrl::fromLocalFile(path(fileName))});
+        }
+        QVERIFY(!drop(data));
+        QCOMPARE(shownRatings(), Boris);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель"));
+    }
+
+    void aDroppedRatingTextIsTakenAsIfPasted() {
+        QMimeData data;
+        data.setText(AnnaText + "\n");
+        QVERIFY(drop(data));
+        QCOMPARE(shownRatings(), Anna);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель"));
+    }
+
+    void aDroppedFileThatBreaksTheRulesIsReported() {
+        WriteAll(path("bad.tarvel"), "3|2|1\n");
+        setSliders(Boris);
+        QVERIFY(dropFile(path("bad.tarvel")));
+        QCOMPARE(shownRatings(), Boris);
+        QCOMPARE(dialogs.problems.size(), 1);
+        QVERIFY2(dialogs.problems[0].contains("line 1: 3 fields"), qPrintable(dialogs.problems[0]));
+    }
+};
+
+QTEST_MAIN(DocumentCommandsTest)
+#include "document_commands_test.moc"

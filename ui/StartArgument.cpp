@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#include "StartArgument.h"
+
+#include "RatingsFileIO.h"
+#include "ratings_file.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr char ProgramName[] = "tarvel";
+
+QString Message(const QString& source, const QString& reason) {
+    return QStringLiteral("%1: %2: %3").arg(QLatin1String(ProgramName), source, reason);
+}
+
+} // namespace
+
+// An argument with the rating delimiter is a rating text; any other names a file.
+std::variant<TStart, QString> ReadStart(const QStringList& arguments) {
+    if (arguments.isEmpty())
+        return TStart{};
+    if (arguments.size() > 1)
+        return Message(QStringLiteral("argument 2"),
+                       QStringLiteral("one ratings file or rating text is taken, not more"));
+    const QString& argument = arguments.constFirst();
+    if (argument.contains(QLatin1Char(tarvel::RatingDelimiter))) {
+        const QByteArray utf8 = argument.toUtf8();
+        const tarvel::RatingsReading reading =
+            tarvel::ReadRatingText(std::string_view(utf8.constData(), utf8.size()));
+        if (!reading.ratings)
+            return Message(QStringLiteral("argument 1"), QString::fromStdString(reading.error));
+        return TStart{reading.ratings, {}};
+    }
+    const TFileReading reading = ReadRatingsFile(argument);
+    if (!reading.ratings)
+        return Message(argument, reading.reason);
+    return TStart{reading.ratings, QFileInfo(argument).absoluteFilePath()};
+}
