@@ -146,7 +146,7 @@ void TypeEstimator::EstimateTypes(std::string_view ratingText, ResultList& resul
 }
 
 void TypeEstimator::ParseRatings(std::string_view ratingText) {
-    int position = 1;
+    std::size_t position = 1;
     std::string more;
     std::string field;
     // Fields past the fifteenth have no rating to go to.

@@ -14,13 +14,13 @@ namespace {
 struct Split {
     std::string field;
     std::string more;
-    int position;
+    std::size_t position;
 };
 
 // Every call of the splitter on `source` until it reports that nothing is left, that one included.
 std::vector<Split> SplitAll(std::string_view source) {
     std::vector<Split> calls;
-    int position = 1;
+    std::size_t position = 1;
     std::string more = "stale";
     std::string field = "stale";
     do {
