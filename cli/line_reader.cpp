@@ -22,7 +22,8 @@ std::string_view WithoutCarriageReturn(std::string_view text) {
 
 // Room for a line of the longest length, its CR and a whole block behind it.
 LineReader::LineReader(ReadFunction read, std::size_t maxLength)
-    : read_(std::move(read)), maxLength_(maxLength), buffer_(maxLength + 1 + BlockSize) {}
+    : read_(std::move(read)), maxLength_(maxLength), capacity_(maxLength + 1 + BlockSize),
+      buffer_(std::make_unique_for_overwrite<char[]>(capacity_)) {}
 
 LineReader::Result LineReader::Next() {
     if (skipping_ && !SkipRestOfLine()) {
@@ -32,7 +33,7 @@ LineReader::Result LineReader::Next() {
         SkipByteOrderMark();
     }
     for (;;) {
-        const char* first = buffer_.data() + begin_;
+        const char* first = buffer_.get() + begin_;
         const std::size_t size = end_ - begin_;
         if (const void* newline = std::memchr(first, '\n', size)) {
             const auto length = static_cast<std::size_t>(static_cast<const char*>(newline) - first);
@@ -70,7 +71,7 @@ void LineReader::SkipByteOrderMark() {
     while (end_ - begin_ < ByteOrderMark.size() && !ended_) {
         Fill();
     }
-    if (std::string_view(buffer_.data() + begin_, end_ - begin_).starts_with(ByteOrderMark)) {
+    if (std::string_view(buffer_.get() + begin_, end_ - begin_).starts_with(ByteOrderMark)) {
         begin_ += ByteOrderMark.size();
     }
 }
@@ -78,7 +79,7 @@ void LineReader::SkipByteOrderMark() {
 // Drops what is left of a line that was too long, block by block; false when the input ends first.
 bool LineReader::SkipRestOfLine() {
     for (;;) {
-        const char* first = buffer_.data() + begin_;
+        const char* first = buffer_.get() + begin_;
         if (const void* newline = std::memchr(first, '\n', end_ - begin_)) {
             begin_ += static_cast<std::size_t>(static_cast<const char*>(newline) - first) + 1;
             skipping_ = false;
@@ -95,13 +96,13 @@ bool LineReader::SkipRestOfLine() {
 // Moves the unfinished line to the front of the buffer and reads behind it.
 void LineReader::Fill() {
     if (begin_ > 0) {
-        std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
+        std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
         end_ -= begin_;
         begin_ = 0;
     }
     std::ptrdiff_t count = 0;
     do {
-        count = read_(buffer_.data() + end_, buffer_.size() - end_);
+        count = read_(buffer_.get() + end_, capacity_ - end_);
     } while (count < 0 && errno == EINTR);
     if (count < 0) {
         error_ = errno;

@@ -6,8 +6,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string_view>
-#include <vector>
 
 namespace tarvel::cli {
 
@@ -47,7 +47,8 @@ private:
 
     ReadFunction read_;
     std::size_t maxLength_;
-    std::vector<char> buffer_;
+    std::size_t capacity_;
+    std::unique_ptr<char[]> buffer_;
     std::size_t begin_ = 0;
     std::size_t end_ = 0;
     bool atStart_ = true;
