@@ -64,16 +64,17 @@ int Print(std::string_view text) {
                : WriteFailed();
 }
 
+std::string OverTheLimit() {
+    return "longer than " + std::to_string(tarvel::cli::MaxLineLength) + " bytes";
+}
+
 int EstimateArguments(Estimation& estimation, int first, int argc, char** argv) {
     for (int index = first; index < argc; ++index) {
         const std::string_view text = tarvel::cli::WithoutCarriageReturn(argv[index]);
         const long number = index - first + 1;
-        const bool written =
-            text.size() > tarvel::cli::MaxLineLength
-                ? estimation.Reject("argument", number,
-                                    "longer than " + std::to_string(tarvel::cli::MaxLineLength) +
-                                        " bytes")
-                : estimation.Run(text, "argument", number);
+        const bool written = text.size() > tarvel::cli::MaxLineLength
+                                 ? estimation.Reject("argument", number, OverTheLimit())
+                                 : estimation.Run(text, "argument", number);
         if (!written) {
             return WriteFailed();
         }
@@ -97,9 +98,7 @@ int EstimateInput(Estimation& estimation) {
             written = IsBlank(next.line) || estimation.Run(next.line, "line", number);
             break;
         case LineReader::Status::TooLong:
-            written = estimation.Reject("line", number,
-                                        "longer than " +
-                                            std::to_string(tarvel::cli::MaxLineLength) + " bytes");
+            written = estimation.Reject("line", number, OverTheLimit());
             break;
         case LineReader::Status::End:
             return estimation.Flush() ? AllEstimated : WriteFailed();

@@ -48,12 +48,14 @@ std::int32_t FieldRating(std::string_view field) {
         negative = field.front() == '-';
         field.remove_prefix(1);
     }
-    if (field.empty() ||
-        !std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    if (field.empty()) {
         return 0;
     }
     // Leading zeros are skipped rather than converted: a field may hold any number of them.
     field.remove_prefix(std::min(field.find_first_not_of('0'), field.size() - 1));
+    if (!std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return 0;
+    }
     const std::int32_t magnitude =
         field.size() == 1 ? std::min<std::int32_t>(field.front() - '0', MaxRating) : MaxRating;
     return negative ? -magnitude : magnitude;
