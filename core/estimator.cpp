@@ -241,7 +241,7 @@ bool TypeEstimator::ParsePlainRatings(std::string_view ratingText) {
 }
 
 void TypeEstimator::ParseRatings(std::string_view ratingText) {
-    int position = 1;
+    std::size_t position = 1;
     std::string more;
     std::string field;
     // Fields past the fifteenth have no rating to go to.

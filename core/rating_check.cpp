@@ -5,6 +5,7 @@
 #include "typology_tables.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace tarvel {
@@ -23,18 +24,125 @@ bool IsRating(std::string_view field) {
     return field.size() == 1 && field.front() - '0' <= MaxRating;
 }
 
+// The length of the well-formed UTF-8 sequence at the start of `text` and the code point it
+// encodes, or a length of 0 when the first byte does not begin one.
+struct CodePoint {
+    std::size_t length;
+    char32_t value;
+};
+
+CodePoint DecodeUtf8(std::string_view text) {
+    const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(text[index]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80) {
+        return {1, lead};
+    }
+    std::size_t length = 0;
+    char32_t value = 0;
+    char32_t smallest = 0;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2, value = lead & 0x1fu, smallest = 0x80;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3, value = lead & 0x0fu, smallest = 0x800;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4, value = lead & 0x07u, smallest = 0x10000;
+    } else {
+        return {0, 0};
+    }
+    if (text.size() < length) {
+        return {0, 0};
+    }
+    for (std::size_t index = 1; index < length; ++index) {
+        if ((byte(index) & 0xc0u) != 0x80) {
+            return {0, 0};
+        }
+        value = value << 6 | (byte(index) & 0x3fu);
+    }
+    const bool surrogate = value >= 0xd800 && value <= 0xdfff;
+    if (value < smallest || value > 0x10ffff || surrogate) {
+        return {0, 0};
+    }
+    return {length, value};
+}
+
+// Characters a terminal acts on or that change how the line reads without being seen: controls,
+// line and paragraph separators, direction marks and overrides, and the byte-order mark.
+bool IsShownAsIs(char32_t c) {
+    constexpr std::array<std::pair<char32_t, char32_t>, 8> hidden = {{
+        {0x00, 0x1f},
+        {0x7f, 0x9f},
+        {0x061c, 0x061c},
+        {0x200e, 0x200f},
+        {0x2028, 0x202e},
+        {0x2066, 0x2069},
+        {0xfeff, 0xfeff},
+        {0xfff9, 0xfffb},
+    }};
+    return std::none_of(hidden.begin(), hidden.end(),
+                        [c](const auto& range) { return c >= range.first && c <= range.second; });
+}
+
+void AppendEscapedBytes(std::string_view bytes, std::string& out) {
+    constexpr std::string_view hex = "0123456789abcdef";
+    for (const char raw : bytes) {
+        switch (raw) {
+        case '\r':
+            out += "\\r";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default: {
+            const auto c = static_cast<unsigned char>(raw);
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 0x0fu];
+        }
+        }
+    }
+}
+
+// The field as a message may quote it: printable UTF-8 as it is, everything else escaped, and a
+// backslash doubled so that an escape cannot be typed into a field; at most QuotedFieldLength
+// characters (an invalid byte counts as one), then "…".
+constexpr std::size_t QuotedFieldLength = 40;
+
+std::string QuotedField(std::string_view field) {
+    std::string quoted = "\"";
+    for (std::size_t characters = 0; !field.empty(); ++characters) {
+        if (characters == QuotedFieldLength) {
+            quoted += "…";
+            break;
+        }
+        const CodePoint c = DecodeUtf8(field);
+        const std::size_t length = std::max<std::size_t>(c.length, 1);
+        if (c.length == 0 || !IsShownAsIs(c.value)) {
+            AppendEscapedBytes(field.substr(0, length), quoted);
+        } else if (c.value == '\\') {
+            quoted += "\\\\";
+        } else {
+            quoted += field.substr(0, length);
+        }
+        field.remove_prefix(length);
+    }
+    return quoted + '"';
+}
+
 } // namespace
 
 std::optional<std::string> RatingTextError(std::string_view text) {
-    int fieldNumber = 0;
+    std::size_t fieldNumber = 0;
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = std::min(text.find(RatingDelimiter, start), text.size());
         const std::string_view field = text.substr(start, end - start);
         ++fieldNumber;
         if (fieldNumber <= TraitCount && !IsRating(field)) {
-            return "field " + std::to_string(fieldNumber) + " \"" + std::string(field) +
-                   "\" is not a rating from -4 to 4";
+            return "field " + std::to_string(fieldNumber) + ' ' + QuotedField(field) +
+                   " is not a rating from -4 to 4";
         }
         if (end == text.size()) {
             break;

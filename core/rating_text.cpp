@@ -2,7 +2,6 @@
 #include "rating_text.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace tarvel {
 
@@ -17,49 +16,49 @@ std::string ComposeRatingText(const RatingArray& ratings) {
     return text;
 }
 
-void NextField(std::string_view source, char delimiter, int& position, std::string& more,
+void NextField(std::string_view source, char delimiter, std::size_t& position, std::string& more,
                std::string& field) {
     more.clear();
-    const auto length = static_cast<std::int64_t>(source.size());
+    const std::size_t length = source.size();
     if (position > length) {
         ++position;
         field.clear();
         return;
     }
-    const auto start = static_cast<std::size_t>(std::max(position, 1) - 1);
+    const std::size_t start = std::max<std::size_t>(position, 1) - 1;
     const std::size_t end = source.find(delimiter, start);
     if (end == std::string_view::npos) {
         more.assign(source.substr(start));
         field = more;
-        position = static_cast<int>(length + 2);
+        position = length + 2;
         return;
     }
     more.assign(source.substr(start, end - start));
     field = more;
-    position = static_cast<int>(end + 2);
+    position = end + 2;
     if (more.empty()) {
         more = "empty";
     }
 }
 
 std::int32_t FieldRating(std::string_view field) {
-    const std::size_t digits = field.find_first_not_of(' ');
-    if (digits == std::string_view::npos) {
-        return 0;
-    }
-    field.remove_prefix(digits);
-    if (field.size() > 1 && field.front() == '+' && field[1] != '-') {
+    field.remove_prefix(std::min(field.find_first_not_of(' '), field.size()));
+    bool negative = false;
+    if (!field.empty() && (field.front() == '+' || field.front() == '-')) {
+        negative = field.front() == '-';
         field.remove_prefix(1);
     }
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (end != field.data() + field.size()) {
+    if (field.empty()) {
         return 0;
     }
-    if (error == std::errc::result_out_of_range) {
-        return field.front() == '-' ? -MaxRating : MaxRating;
+    // Leading zeros are skipped rather than converted: a field may hold any number of them.
+    field.remove_prefix(std::min(field.find_first_not_of('0'), field.size() - 1));
+    if (!std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return 0;
     }
-    return error == std::errc{} ? std::clamp(value, -MaxRating, MaxRating) : 0;
+    const std::int32_t magnitude =
+        field.size() == 1 ? std::min<std::int32_t>(field.front() - '0', MaxRating) : MaxRating;
+    return negative ? -magnitude : magnitude;
 }
 
 } // namespace tarvel

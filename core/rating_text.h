@@ -6,6 +6,7 @@
 #include "typology_tables.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,12 +23,14 @@ std::string ComposeRatingText(const RatingArray& ratings);
 
 // Returns the field that starts at the 1-based `position` and moves `position` past it. `more` is
 // empty only when nothing is left to return; an empty field between two delimiters comes back with
-// `more` set to "empty", so a caller can tell it from the end of the text.
-void NextField(std::string_view source, char delimiter, int& position, std::string& more,
+// `more` set to "empty", so a caller can tell it from the end of the text. The position is a size,
+// so a text of any length is split exactly.
+void NextField(std::string_view source, char delimiter, std::size_t& position, std::string& more,
                std::string& field);
 
 // The rating a field stands for: a decimal integer with optional leading blanks and sign, clamped
-// to the slider range; text that is not such an integer counts as 0.
+// to the slider range, with any number of leading zeros; text that is not such an integer counts
+// as 0.
 std::int32_t FieldRating(std::string_view field);
 
 } // namespace tarvel

@@ -25,7 +25,7 @@ const RatingArray EarlierRatings = {-4, 4, -3, 3, -2, 2, -1, 1, -4, 4, -3, 3, -2
 // The fields the estimator takes from `text`: split by "|" from the start, at most fifteen.
 std::vector<std::string> RatingFields(std::string_view text) {
     std::vector<std::string> fields;
-    int position = 1;
+    std::size_t position = 1;
     std::string more;
     std::string field;
     while (fields.size() < TraitCount) {

@@ -16,11 +16,11 @@ namespace {
 // One call: the field is the text from `position` up to the next delimiter or the end, and
 // `position` moves just past that delimiter, or to the length + 2 at the end, or one on when it
 // already was past the end.
-void CheckCall(std::string_view source, char delimiter, int& position, std::string& more,
+void CheckCall(std::string_view source, char delimiter, std::size_t& position, std::string& more,
                std::string& field) {
-    const int before = position;
+    const std::size_t before = position;
     NextField(source, delimiter, position, more, field);
-    const auto length = static_cast<int>(source.size());
+    const std::size_t length = source.size();
 
     FUZZ_REQUIRE(position > before);
     FUZZ_REQUIRE(field.find(delimiter) == std::string::npos);
@@ -29,7 +29,7 @@ void CheckCall(std::string_view source, char delimiter, int& position, std::stri
         FUZZ_REQUIRE(more.empty() && field.empty());
         return;
     }
-    const auto start = static_cast<std::size_t>(before - 1);
+    const std::size_t start = before - 1;
     FUZZ_REQUIRE(source.substr(start, field.size()) == field);
     FUZZ_REQUIRE(!more.empty());
     FUZZ_REQUIRE(more == field || (field.empty() && more == "empty"));
@@ -38,14 +38,14 @@ void CheckCall(std::string_view source, char delimiter, int& position, std::stri
         FUZZ_REQUIRE(position == length + 2);
     } else {
         FUZZ_REQUIRE(source[end] == delimiter);
-        FUZZ_REQUIRE(position == static_cast<int>(end) + 2);
+        FUZZ_REQUIRE(position == end + 2);
     }
 }
 
 // Calls until `more` comes back empty; the fields joined by the delimiter give the text from
 // `start` on, less a delimiter at its very end, which yields no empty last field.
-void CheckRun(std::string_view source, char delimiter, int start) {
-    int position = start;
+void CheckRun(std::string_view source, char delimiter, std::size_t start) {
+    std::size_t position = start;
     std::string more;
     std::string field;
     std::string joined;
@@ -63,11 +63,9 @@ void CheckRun(std::string_view source, char delimiter, int start) {
         // Every field but the last ends at a delimiter, so a run cannot outlast the text.
         FUZZ_REQUIRE(fields <= source.size() + 1);
     }
-    FUZZ_REQUIRE(position > static_cast<int>(source.size()));
+    FUZZ_REQUIRE(position > source.size());
 
-    std::string_view rest = start <= static_cast<int>(source.size())
-                                ? source.substr(static_cast<std::size_t>(start - 1))
-                                : std::string_view{};
+    std::string_view rest = start <= source.size() ? source.substr(start - 1) : std::string_view{};
     if (!rest.empty() && rest.back() == delimiter) {
         rest.remove_suffix(1);
         FUZZ_REQUIRE(fields > 0);
@@ -86,8 +84,7 @@ void CheckSplitting(std::string_view bytes) {
     const char delimiter = bytes[0];
     const std::string_view source = bytes.substr(2);
     // From the first character to two past the end, the positions a run itself passes through.
-    const int start =
-        1 + static_cast<unsigned char>(bytes[1]) % static_cast<int>(source.size() + 3);
+    const std::size_t start = 1 + static_cast<unsigned char>(bytes[1]) % (source.size() + 3);
     CheckRun(source, delimiter, start);
 }
 

@@ -17,7 +17,7 @@ LiteralEstimate EstimateTypesLiterally(std::string_view ratingText, ResultList& 
     std::array<std::int32_t, TraitCount> ratings{};
     std::array<double, TypeCount>& typeScores = estimate.typeScores;
 
-    int position = 1;
+    std::size_t position = 1;
     int counter = 0;
     std::string more;
     std::string field;

@@ -4,8 +4,16 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 void CentreOnScreen(QWidget& window) {
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(window.screen()->availableGeometry().center());
-    window.move(frame.topLeft());
+    window.move(CentredTopLeft(window.frameGeometry(), window.screen()->availableGeometry()));
+}
+
+QPoint CentredTopLeft(const QRect& frame, const QRect& available) {
+    QRect centred = frame;
+    centred.moveCenter(available.center());
+    const int left = std::max(available.left(), centred.left());
+    const int top = std::max(available.top(), centred.top());
+    return {left, top};
 }

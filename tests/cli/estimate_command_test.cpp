@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,20 +30,71 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-// Runs the command with `arguments` (already quoted for the shell) and `input` on standard input.
-Outcome RunEstimate(const std::string& arguments, const std::string& input = "") {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("tarvel-estimate-test-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / "in", std::ios::binary) << input;
-    const std::string command = std::string("'") + TARVEL_ESTIMATE_PATH + "' " + arguments + " <'" +
-                                (dir / "in").string() + "' >'" + (dir / "out").string() + "' 2>'" +
-                                (dir / "err").string() + "'";
-    const int status = std::system(command.c_str());
-    Outcome outcome{WEXITSTATUS(status), ReadFile(dir / "out"), ReadFile(dir / "err")};
-    std::filesystem::remove_all(dir);
-    return outcome;
+// A scratch directory of the test's own, removed with it.
+class Scratch {
+public:
+    Scratch()
+        : dir_(std::filesystem::temp_directory_path() /
+               ("tarvel-estimate-test-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(dir_);
+    }
+    ~Scratch() { std::filesystem::remove_all(dir_); }
+    std::filesystem::path operator/(const char* name) const { return dir_ / name; }
+    const std::filesystem::path& Path() const { return dir_; }
+
+private:
+    std::filesystem::path dir_;
+};
+
+// Where the command's three standard streams come from and go to.
+struct Streams {
+    std::string in;
+    std::string out;
+    std::string err;
+    int errFlags = O_WRONLY | O_CREAT | O_TRUNC;
+};
+
+// Starts the command with `arguments` (no shell between) on `streams`; returns its process id.
+pid_t Start(const std::vector<std::string>& arguments, const Streams& streams) {
+    std::vector<char*> argv;
+    std::string program = TARVEL_ESTIMATE_PATH;
+    argv.push_back(program.data());
+    std::vector<std::string> copies = arguments;
+    for (std::string& argument : copies) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, streams.in.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, streams.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_addopen(&actions, 2, streams.err.c_str(), streams.errFlags, 0600);
+    pid_t pid = -1;
+    EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
 }
+
+int Wait(pid_t pid) {
+    int status = 0;
+    EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status)) << "ended by a signal";
+    return WEXITSTATUS(status);
+}
+
+// Runs the command with `arguments` and `input` on standard input.
+Outcome RunEstimate(const std::vector<std::string>& arguments, const std::string& input = "") {
+    const Scratch scratch;
+    std::ofstream(scratch / "in", std::ios::binary) << input;
+    const Streams streams{(scratch / "in").string(), (scratch / "out").string(),
+                          (scratch / "err").string()};
+    const int status = Wait(Start(arguments, streams));
+    return {status, ReadFile(streams.out), ReadFile(streams.err)};
+}
+
+const std::string Zeros = "0|0|0|0|0|0|0|0|0|0|0|0|0|0|0";
+const std::string TraitZeroAtMinus4 = "-4|0|0|0|0|0|0|0|0|0|0|0|0|0|0";
 
 std::string SixteenAtSix() {
     const char* names[] = {
@@ -53,9 +109,13 @@ std::string SixteenAtSix() {
     return text + "Число влияющих базисов: 840 из 840\n\n";
 }
 
+const std::string EvenTypesAt12 =
+    "Дон Кихот, ENTP\t 12%\nГюго, ESFJ\t 12%\nГамлет, ENFJ\t 12%\nЖуков, ESTP\t 12%\n"
+    "Джек Лондон, ENTJ\t 12%\nНаполеон, ESFP\t 12%\nШтирлиц, ESTJ\t 12%\n"
+    "Гексли, ENFP\t 12%\nЧисло влияющих базисов: 224 из 840\n\n";
+
 TEST(EstimateCommand, PrintsEachArgumentsEstimateAsTheWindowListsIt) {
-    const Outcome outcome = RunEstimate("0\\|0\\|0\\|0\\|0\\|0\\|0\\|0\\|0\\|0\\|0\\|0\\|0\\|0\\|0 "
-                                        "'4|4|4|4|0|0|0|0|0|0|0|0|0|0|0'");
+    const Outcome outcome = RunEstimate({Zeros, "4|4|4|4|0|0|0|0|0|0|0|0|0|0|0"});
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.err, "");
     EXPECT_EQ(outcome.out,
@@ -63,32 +123,204 @@ TEST(EstimateCommand, PrintsEachArgumentsEstimateAsTheWindowListsIt) {
 }
 
 TEST(EstimateCommand, ReadsLinesSkipsBlanksAndRejectsBadTextsByLineNumber) {
-    const Outcome outcome = RunEstimate("", "0|0|0|0|0|0|0|0|0|0|0|0|0|0|0\n"
-                                            "\n"
-                                            "0|0|0|0|0|0|abc|0|0|0|0|0|0|0|0\n"
-                                            "-4|0|0|0|0|0|0|0|0|0|0|0|0|0|0\r\n");
+    const Outcome outcome = RunEstimate({}, Zeros + "\n \t\n0|0|0|0|0|0|abc|0|0|0|0|0|0|0|0\n" +
+                                                TraitZeroAtMinus4 + "\r\n");
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.err,
               "tarvel-estimate: line 3: field 7 \"abc\" is not a rating from -4 to 4\n");
-    const std::string evenTypesAt12 =
-        "Дон Кихот, ENTP\t 12%\nГюго, ESFJ\t 12%\nГамлет, ENFJ\t 12%\nЖуков, ESTP\t 12%\n"
-        "Джек Лондон, ENTJ\t 12%\nНаполеон, ESFP\t 12%\nШтирлиц, ESTJ\t 12%\n"
-        "Гексли, ENFP\t 12%\nЧисло влияющих базисов: 224 из 840\n\n";
-    EXPECT_EQ(outcome.out, SixteenAtSix() + evenTypesAt12);
+    EXPECT_EQ(outcome.out, SixteenAtSix() + EvenTypesAt12);
 }
 
 TEST(EstimateCommand, NamesARejectedArgument) {
-    const Outcome outcome = RunEstimate("'0|0|0|0|0|0|0|0|0|0|0|0|0|0|0' '1|2'");
+    const Outcome outcome = RunEstimate({Zeros, "1|2"});
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.out, SixteenAtSix());
     EXPECT_EQ(outcome.err,
               "tarvel-estimate: argument 2: 2 fields, not the 15 ratings separated by \"|\"\n");
 }
 
-TEST(EstimateCommand, HelpPrintsUsage) {
-    const Outcome outcome = RunEstimate("--help");
-    EXPECT_EQ(outcome.status, 0);
-    EXPECT_EQ(outcome.out.rfind("Usage: tarvel-estimate", 0), 0u);
+struct OptionCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    int status;
+    std::string outStart;
+    std::string err;
+};
+
+class EstimateOptions : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(EstimateOptions, AnswerAsGnuProgramsDo) {
+    const OptionCase& c = GetParam();
+    const Outcome outcome = RunEstimate(c.arguments);
+    EXPECT_EQ(outcome.status, c.status);
+    EXPECT_EQ(outcome.out.substr(0, c.outStart.size()), c.outStart);
+    EXPECT_EQ(outcome.err, c.err);
+}
+
+const std::string TryHelp = "Try 'tarvel-estimate --help'\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, EstimateOptions,
+    ::testing::Values(
+        OptionCase{"LongHelp", {"--help"}, 0, "Usage: tarvel-estimate", ""},
+        OptionCase{"ShortHelp", {"-h"}, 0, "Usage: tarvel-estimate", ""},
+        OptionCase{"HelpBeforeATextWins", {"-h", Zeros}, 0, "Usage: tarvel-estimate", ""},
+        OptionCase{"LongVersion", {"--version"}, 0, "tarvel-estimate (tarvel) 1.0.0\n", ""},
+        OptionCase{"ShortVersion", {"-V"}, 0, "tarvel-estimate (tarvel) 1.0.0\n", ""},
+        OptionCase{"UnknownLongOption",
+                   {"--bogus", Zeros},
+                   2,
+                   "",
+                   "tarvel-estimate: unknown option '--bogus'\n" + TryHelp},
+        OptionCase{"UnknownShortOption",
+                   {"-x"},
+                   2,
+                   "",
+                   "tarvel-estimate: unknown option '-x'\n" + TryHelp},
+        OptionCase{"NegativeFirstRatingIsAText", {TraitZeroAtMinus4}, 0, EvenTypesAt12, ""},
+        OptionCase{"NegativeFirstRatingAfterAnotherText",
+                   {Zeros, TraitZeroAtMinus4},
+                   0,
+                   SixteenAtSix() + EvenTypesAt12,
+                   ""},
+        OptionCase{"DoubleDashEndsTheOptions", {"--", TraitZeroAtMinus4}, 0, EvenTypesAt12, ""},
+        OptionCase{"AnOptionAfterDoubleDashIsAText",
+                   {"--", "--help"},
+                   1,
+                   "",
+                   "tarvel-estimate: argument 1: field 1 \"--help\" is not a rating from -4 to "
+                   "4\n"},
+        OptionCase{
+            "ArgumentsCountFromTheFirstText",
+            {"--", Zeros, "-1"},
+            1,
+            SixteenAtSix(),
+            "tarvel-estimate: argument 2: 1 fields, not the 15 ratings separated by \"|\"\n"},
+        OptionCase{
+            "OneTrailingCrOfAnArgumentStripped", {TraitZeroAtMinus4 + "\r"}, 0, EvenTypesAt12, ""},
+        OptionCase{"AnyOtherCrInAnArgumentShownEscaped",
+                   {"0\r|0|0|0|0|0|0|0|0|0|0|0|0|0|0\r"},
+                   1,
+                   "",
+                   "tarvel-estimate: argument 1: field 1 \"0\\r\" is not a rating from -4 to 4\n"},
+        OptionCase{"ALongArgumentIsRejectedByItsLength",
+                   {std::string(65537, '0'), Zeros},
+                   1,
+                   SixteenAtSix(),
+                   "tarvel-estimate: argument 1: longer than 65536 bytes\n"}),
+    [](const ::testing::TestParamInfo<OptionCase>& info) { return info.param.name; });
+
+TEST(EstimateCommand, HelpTellsTheExitStatuses) {
+    const std::string help = RunEstimate({"--help"}).out;
+    for (const char* status : {"0 if", "1 if", "2 if"}) {
+        EXPECT_NE(help.find(status), std::string::npos) << status;
+    }
+}
+
+struct InputCase {
+    const char* name;
+    std::string input;
+    std::string out;
+    std::string err;
+};
+
+class EstimateInput : public ::testing::TestWithParam<InputCase> {};
+
+TEST_P(EstimateInput, EstimatesOrNamesEachLine) {
+    const Outcome outcome = RunEstimate({}, GetParam().input);
+    EXPECT_EQ(outcome.status, GetParam().err.empty() ? 0 : 1);
+    EXPECT_EQ(outcome.out, GetParam().out);
+    EXPECT_EQ(outcome.err, GetParam().err);
+}
+
+const std::string Bom = "\xef\xbb\xbf";
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, EstimateInput,
+    ::testing::Values(
+        InputCase{"ByteOrderMarkAtTheStartSkipped", Bom + TraitZeroAtMinus4 + "\r\n", EvenTypesAt12,
+                  ""},
+        InputCase{
+            "ByteOrderMarkLaterShownEscaped", Zeros + "\n" + Bom + Zeros + "\n", SixteenAtSix(),
+            "tarvel-estimate: line 2: field 1 \"\\xef\\xbb\\xbf0\" is not a rating from -4 to "
+            "4\n"},
+        InputCase{"EscapeSequenceShownEscaped", "3|\x1b[31mX|0|0|0|0|0|0|0|0|0|0|0|0|0\n", "",
+                  "tarvel-estimate: line 1: field 2 \"\\x1b[31mX\" is not a rating from -4 to 4\n"},
+        InputCase{"NulAndInvalidUtf8ShownEscaped",
+                  std::string("0|") + '\0' + "\xff|0|0|0|0|0|0|0|0|0|0|0|0|0\n", "",
+                  "tarvel-estimate: line 1: field 2 \"\\x00\\xff\" is not a rating from -4 to 4\n"},
+        InputCase{"ALongLineIsSkippedAndTheNextRead",
+                  std::string(200000, '0') + "|x\n" + TraitZeroAtMinus4 + "\n", EvenTypesAt12,
+                  "tarvel-estimate: line 1: longer than 65536 bytes\n"},
+        InputCase{"ALineAtTheLimitIsChecked",
+                  std::string(65536 - 28, '0') + "|0|0|0|0|0|0|0|0|0|0|0|0|0|0\n", SixteenAtSix(),
+                  ""},
+        InputCase{"LeadingZerosOfAnyNumberRead",
+                  "-" + std::string(60000, '0') + "4|0|0|0|0|0|0|0|0|0|0|0|0|0|0\n", EvenTypesAt12,
+                  ""}),
+    [](const ::testing::TestParamInfo<InputCase>& info) { return info.param.name; });
+
+// Output that never arrived is no success: the loss is said and the status is 1.
+TEST(EstimateCommand, ReportsAFullDisk) {
+    const Scratch scratch;
+    std::ofstream(scratch / "in") << Zeros << '\n';
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{Zeros}, std::vector<std::string>{}, {"--help"}, {"--version"}}) {
+        const Streams streams{(scratch / "in").string(), "/dev/full", (scratch / "err").string()};
+        EXPECT_EQ(Wait(Start(arguments, streams)), 1) << arguments.size();
+        EXPECT_EQ(ReadFile(streams.err), "tarvel-estimate: write error: No space left on device\n");
+    }
+}
+
+TEST(EstimateCommand, ReportsAPipeClosedWhileSigpipeIsIgnored) {
+    const Scratch scratch;
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::close(ends[0]);
+    const std::string pipe = "/dev/fd/" + std::to_string(ends[1]);
+    const auto previous = std::signal(SIGPIPE, SIG_IGN); // inherited by the command as ignored
+    const Streams streams{"/dev/null", pipe, (scratch / "err").string()};
+    const int status = Wait(Start({Zeros}, streams));
+    std::signal(SIGPIPE, previous);
+    ::close(ends[1]);
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(ReadFile(streams.err), "tarvel-estimate: write error: Broken pipe\n");
+}
+
+TEST(EstimateCommand, ReportsAnInputThatCannotBeRead) {
+    const Scratch scratch;
+    const Streams streams{scratch.Path().string(), (scratch / "out").string(),
+                          (scratch / "err").string()};
+    EXPECT_EQ(Wait(Start({}, streams)), 1);
+    EXPECT_EQ(ReadFile(streams.err), "tarvel-estimate: read error: Is a directory\n");
+}
+
+// Each message goes out in one write, so two programs that append to one log never mix lines:
+// the log holds every message of both, each whole.
+TEST(EstimateCommand, TwoInstancesSharingALogKeepTheirLinesWhole) {
+    const Scratch scratch;
+    constexpr int Lines = 20000;
+    {
+        std::ofstream input(scratch / "in");
+        for (int line = 0; line < Lines; ++line) {
+            input << "0|0|x\n";
+        }
+    }
+    const Streams streams{(scratch / "in").string(), "/dev/null", (scratch / "log").string(),
+                          O_WRONLY | O_CREAT | O_APPEND};
+    const pid_t first = Start({}, streams);
+    const pid_t second = Start({}, streams);
+    EXPECT_EQ(Wait(first), 1);
+    EXPECT_EQ(Wait(second), 1);
+    std::istringstream log(ReadFile(streams.err));
+    int whole = 0;
+    for (std::string line; std::getline(log, line);) {
+        EXPECT_TRUE(line.starts_with("tarvel-estimate: line ") &&
+                    line.ends_with(": field 3 \"x\" is not a rating from -4 to 4"))
+            << line;
+        ++whole;
+    }
+    EXPECT_EQ(whole, 2 * Lines);
 }
 
 } // namespace

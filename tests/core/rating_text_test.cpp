@@ -3,6 +3,8 @@
 
 #include "rating_text.h"
 
+#include "repeated_text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,13 +16,13 @@ namespace {
 struct Split {
     std::string field;
     std::string more;
-    int position;
+    std::size_t position;
 };
 
 // Every call of the splitter on `source` until it reports that nothing is left, that one included.
 std::vector<Split> SplitAll(std::string_view source) {
     std::vector<Split> calls;
-    int position = 1;
+    std::size_t position = 1;
     std::string more = "stale";
     std::string field = "stale";
     do {
@@ -81,6 +83,43 @@ TEST(NextField, AnEmptyTextHasNoField) {
     EXPECT_EQ(calls[0].position, 2);
 }
 
+// "0|" over 4 GiB, then the last field "-4": positions on both sides of 2^31 and 2^32.
+TEST(NextField, SplitsExactlyFarBeyondTheIntRange) {
+    const RepeatedText text("0|", 4096, "-4");
+    const std::string_view source = text.View();
+    constexpr std::size_t Two31 = std::size_t{1} << 31;
+    constexpr std::size_t Two32 = std::size_t{1} << 32;
+    ASSERT_EQ(source.size(), Two32 + 2);
+    const struct {
+        const char* name;
+        std::size_t start;
+        const char* field;
+        const char* more;
+        std::size_t next;
+    } cases[] = {
+        {"the field before 2^31 ends past it", Two31 - 1, "0", "0", Two31 + 1},
+        {"a field past 2^31", Two31 + 1, "0", "0", Two31 + 3},
+        {"the field before 2^32 ends past it", Two32 - 1, "0", "0", Two32 + 1},
+        {"the last field", Two32 + 1, "-4", "-4", Two32 + 4},
+        {"past the end", Two32 + 3, "", "", Two32 + 4},
+    };
+    for (const auto& c : cases) {
+        std::size_t position = c.start;
+        std::string more = "stale";
+        std::string field = "stale";
+        NextField(source, RatingDelimiter, position, more, field);
+        EXPECT_EQ(field, c.field) << c.name;
+        EXPECT_EQ(more, c.more) << c.name;
+        EXPECT_EQ(position, c.next) << c.name;
+    }
+}
+
+// Far more leading zeros than a 32-bit count of digits holds, without the memory they would take.
+TEST(FieldRating, ReadsAFieldOfHundredsOfMillionsOfLeadingZeros) {
+    const RepeatedText zerosThen3("0", 600, "3");
+    EXPECT_EQ(FieldRating(zerosThen3.View()), 3);
+}
+
 TEST(FieldRating, ReadsIntegersAndClampsThemToTheSliderRange) {
     const struct {
         std::string_view field;
@@ -103,6 +142,12 @@ TEST(FieldRating, ReadsIntegersAndClampsThemToTheSliderRange) {
         {"-17", -4},
         {"99999999999", 4},
         {"-99999999999", -4},
+        {"-0004", -4},
+        {"+000", 0},
+        {"  -00000000000000000000000003", -3},
+        {"-+4", 0},
+        {"--4", 0},
+        {" ", 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FieldRating(c.field), c.rating) << '"' << c.field << '"';

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// One run of tarvel-estimate: each text estimated into a report on standard output, or named in a
+// message on standard error.
+
+#include "estimator.h"
+#include "result_list.h"
+
+#include <string>
+#include <string_view>
+
+namespace tarvel::cli {
+
+// Says "tarvel-estimate: <message>" on standard error in one write(2), so the lines of two
+// programs that share a terminal or a log never mix mid-line.
+void SayError(std::string_view message);
+
+class Estimation {
+public:
+    // Estimates one text, or says why it is not a rating text. `source` and `number` name the text
+    // in messages: "line 3", "argument 2". False once standard output has failed.
+    bool Run(std::string_view text, std::string_view source, long number);
+    // Says that the text named by `source` and `number` is rejected, and why.
+    bool Reject(std::string_view source, long number, std::string_view reason);
+    // Writes the reports held back so far; false once standard output has failed, with errno set.
+    bool Flush();
+
+    bool Rejected() const { return rejected_; }
+
+private:
+    TypeEstimator estimator_;
+    ResultList resultList_;
+    std::string out_;
+    bool rejected_ = false;
+};
+
+} // namespace tarvel::cli
