@@ -13,7 +13,6 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -41,15 +40,6 @@ QRect InkIn(const QImage& image, const QRect& rect, QColor bar) {
                 ink |= QRect(x, y, 1, 1);
         }
     return ink;
-}
-
-// The pixel of `area` that stands out most from `background`: the full colour of a text on it.
-double StrongestContrastIn(const QImage& image, const QRect& area, QColor background) {
-    double strongest = 1;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            strongest = std::max(strongest, ContrastRatio(image.pixelColor(x, y), background));
-    return strongest;
 }
 
 bool Near(const QRect& a, const QRect& b) {

@@ -41,12 +41,7 @@ enum class Switch { AppAtStartup, AppWhileRunning, WindowWhileRunning };
 
 // How far the strongest pixel of `area` stands out from the colour most of it shows.
 double TextContrastIn(const QImage& image, const QRect& area) {
-    const QColor background = CommonestColourBut(image, area, QColor());
-    double strongest = 1;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            strongest = std::max(strongest, ContrastRatio(image.pixelColor(x, y), background));
-    return strongest;
+    return StrongestContrastIn(image, area, CommonestColourBut(image, area, QColor()));
 }
 
 double TextContrastOf(QWidget* widget) {

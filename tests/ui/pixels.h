@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Reading drawn widgets by their pixels: which columns of an area show a colour, and in how many
-// unbroken runs; the colour an area shows most, besides its background.
+// unbroken runs; the colour an area shows most, besides its background; how far a text stands out.
+
+#include "Tones.h"
 
 #include <QColor>
 #include <QHash>
 #include <QImage>
 #include <QList>
 #include <QRect>
+
+#include <algorithm>
 
 // The columns of `area` in `image` that hold at least one pixel of `colour`, left to right.
 inline QList<int> ColumnsWith(const QImage& image, QColor colour, const QRect& area) {
@@ -61,4 +65,14 @@ inline int RowsWith(const QImage& image, QColor colour, const QRect& area) {
                 break;
             }
     return rows;
+}
+
+// The contrast of the pixel of `area` that stands out most from `background`: for a text drawn on
+// it, the contrast of the text's full colour, which its strokes reach.
+inline double StrongestContrastIn(const QImage& image, const QRect& area, QColor background) {
+    double strongest = 1;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            strongest = std::max(strongest, ContrastRatio(image.pixelColor(x, y), background));
+    return strongest;
 }
