@@ -2,8 +2,10 @@
 #include "Comb.h"
 
 #include "CentreOnScreen.h"
+#include "CheckList.h"
 #include "CombFormDesign.h"
 #include "DesignFont.h"
+#include "FocusedButton.h"
 #include "Placed.h"
 
 #include <QHeaderView>
@@ -18,7 +20,7 @@ using namespace CombFormDesign;
 namespace {
 
 QTreeWidget* NewCombList(QWidget* parent) {
-    QTreeWidget* list = Placed(new QTreeWidget(parent), "CombList", CombListPlace);
+    QTreeWidget* list = Placed(new TCheckList(parent), "CombList", CombListPlace);
     list->setColumnCount(1);
     list->setHeaderHidden(true);
     list->header()->setStretchLastSection(true);
@@ -88,13 +90,8 @@ void TCombForm::showEvent(QShowEvent* event) {
 // Escape is taken and dropped, where QDialog would reject; the close box still rejects, through
 // closeEvent. Enter reaches the dialog when the focused control leaves it unused.
 void TCombForm::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Cancel))
+    if (event->matches(QKeySequence::Cancel) || PressFocusedButton(*this, *event))
         return;
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (auto* button = qobject_cast<QPushButton*>(focusWidget()); enter && button) {
-        button->click();
-        return;
-    }
     QDialog::keyPressEvent(event);
 }
 

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The main window as designed: its client size, the place of every control in client pixels
-// (left, top, width, height), the captions, the colours of the about panel, the groups of the type
-// menu and the geometry of the trait rows on Panel1.
+// (left, top, width, height), the captions, the grey of the about panel's credits, the groups of
+// the type menu and the geometry of the trait rows on Panel1.
 
-#include <QColor>
 #include <QRect>
 #include <QSize>
 
@@ -37,9 +36,9 @@ inline constexpr char CBAutoCaption[] = QT_TRANSLATE_NOOP("TMainForm", "Авто
 inline constexpr char CBLightCaption[] =
     QT_TRANSLATE_NOOP("TMainForm", "Подсвечивать степень уверенности ");
 
-inline constexpr QColor TitleColour{0, 0, 0};
-inline constexpr QColor CreditsColour{128, 128, 128};
-inline constexpr QColor AddressColour{0, 0, 255};
+// The credits are grey, 128 of the 239 steps from the black text to the grey window of the light
+// palette: that share of the way from any palette's window text to its window.
+inline constexpr double CreditsShare = 128.0 / 239.0;
 
 // PopupMenu1: "Комбинации ...", a separator, then the types in groups of four, with a separator
 // between groups.

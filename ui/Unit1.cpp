@@ -2,6 +2,7 @@
 #include "Unit1.h"
 
 #include "AboutInfo.h"
+#include "AboutPanelTones.h"
 #include "AutoSizeLabel.h"
 #include "CachedTextDelegate.h"
 #include "CentreOnScreen.h"
@@ -9,11 +10,13 @@
 #include "Comb.h"
 #include "DesignFont.h"
 #include "DocumentCommands.h"
+#include "FocusedButton.h"
 #include "MainFormDesign.h"
 #include "Panel.h"
 #include "Placed.h"
 #include "SpokenTexts.h"
 #include "TableTexts.h"
+#include "TonedLabel.h"
 #include "TrackBar.h"
 #include "rating_text.h"
 
@@ -48,14 +51,11 @@ TPanel* NewPanel(QWidget* parent, const char* name, const QRect& place) {
     return panel;
 }
 
-template <typename Label>
+template <typename Label, typename... Tone>
 Label* NewAboutLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
-                     const QColor& colour) {
-    Label* label = Placed(new Label(text, parent), name, place);
+                     Tone... tone) {
+    Label* label = Placed(new Label(text, tone..., parent), name, place);
     label->setAlignment(Qt::AlignCenter);
-    QPalette palette = label->palette();
-    palette.setColor(label->foregroundRole(), colour);
-    label->setPalette(palette);
     return label;
 }
 
@@ -123,15 +123,14 @@ void TMainForm::CreateControls() {
     ListView = NewListView(this);
 
     Panel2 = NewPanel(this, "Panel2", Panel2Place);
-    Label2 =
-        NewAboutLabel<QLabel>(Panel2, "Label2", tr(about::ProgramTitle), Label2Place, TitleColour);
+    Label2 = NewAboutLabel<QLabel>(Panel2, "Label2", tr(about::ProgramTitle), Label2Place);
     QFont titleFont = Label2->font();
     titleFont.setBold(true);
     Label2->setFont(titleFont);
     Label1 =
-        NewAboutLabel<QLabel>(Panel2, "Label1", tr(about::Credits), Label1Place, CreditsColour);
-    Label3 = NewAboutLabel<TClickLabel>(Panel2, "Label3", tr(about::Address), Label3Place,
-                                        AddressColour);
+        NewAboutLabel<TTonedLabel>(Panel2, "Label1", tr(about::Credits), Label1Place, &CreditsTone);
+    Label3 =
+        NewAboutLabel<TClickLabel>(Panel2, "Label3", tr(about::Address), Label3Place, &LinkTone);
     QFont linkFont = Label3->font();
     linkFont.setUnderline(true);
     Label3->setFont(linkFont);
@@ -223,6 +222,12 @@ void TMainForm::showEvent(QShowEvent* event) {
         CentreOnScreen(*this);
     }
     FormShow();
+}
+
+// Enter on a button reaches the window unused: Qt's buttons take it only in dialogs.
+void TMainForm::keyPressEvent(QKeyEvent* event) {
+    if (!PressFocusedButton(*this, *event))
+        QWidget::keyPressEvent(event);
 }
 
 void TMainForm::FormCreate() {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window for keyboard and screen-reader users: Tab and Shift+Tab through every control in
 // the designed order, and what Qt's accessibility interfaces tell of the sliders, the result list,
-// the basis counter and the link of the about panel.
+// the basis counter, the link of the about panel and the type items of the combination dialog.
 
 #include "main_form_fixture.h"
 #include "typology_tables.h"
@@ -24,6 +24,8 @@ constexpr int OneTypeTraits = 4; // traits 0 to 3 at +4 leave one type
 QAccessibleInterface* AccessibleOf(QWidget* widget) {
     return QAccessible::queryAccessibleInterface(widget);
 }
+
+constexpr int CheckedType = 9;
 
 // How the link is clicked without a mouse.
 enum class Activation { ReturnKey, EnterKey, SpaceKey, OtherKey, PressAction };
@@ -57,6 +59,23 @@ private:
             rows.append(table->cellAt(row, 0)->text(QAccessible::Name) + QStringLiteral(": ") +
                         table->cellAt(row, 1)->text(QAccessible::Name));
         return rows;
+    }
+
+    QTreeWidget* combList() {
+        QTreeWidget* list = nullptr;
+        find(combForm.get(), list, "CombList");
+        return list;
+    }
+
+    // The dialog's item of a type as a screen reader finds it: the child of the list so named.
+    QAccessibleInterface* accessibleType(int type) {
+        QAccessibleInterface* list = AccessibleOf(combList());
+        const QString name = QString::fromUtf8(tarvel::TypeNames[type]);
+        for (int index = 0; index < list->childCount(); ++index)
+            if (QAccessibleInterface* item = list->child(index);
+                item && item->text(QAccessible::Name) == name)
+                return item;
+        return nullptr;
     }
 
 private slots:
@@ -204,6 +223,46 @@ private slots:
         }
         QFETCH(int, opened);
         QCOMPARE(browser.opened, QList<QUrl>(opened, QUrl(label3->text())));
+    }
+
+    void dialogTypeSaysItIsCheckableAndWhetherTicked_data() {
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("unticked") << false;
+        QTest::newRow("ticked") << true;
+    }
+    void dialogTypeSaysItIsCheckableAndWhetherTicked() {
+        QFETCH(bool, ticked);
+        combList()
+            ->topLevelItem(CheckedType)
+            ->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
+        QAccessibleInterface* item = accessibleType(CheckedType);
+        QVERIFY(item);
+        QCOMPARE(item->role(), QAccessible::ListItem);
+        QVERIFY(item->state().checkable);
+        QCOMPARE(bool(item->state().checked), ticked);
+    }
+
+    // The first action is the default one, which a screen reader offers first.
+    void dialogTypeDefaultActionTicksAndUnticks_data() {
+        QTest::addColumn<bool>("tickedBefore");
+        QTest::newRow("an unticked item gets ticked") << false;
+        QTest::newRow("a ticked item gets unticked") << true;
+    }
+    void dialogTypeDefaultActionTicksAndUnticks() {
+        QFETCH(bool, tickedBefore);
+        QTreeWidgetItem* listed = combList()->topLevelItem(CheckedType);
+        listed->setCheckState(0, tickedBefore ? Qt::Checked : Qt::Unchecked);
+        QAccessibleInterface* item = accessibleType(CheckedType);
+        QVERIFY(item);
+        QAccessibleActionInterface* actions = item->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames().value(0), QAccessibleActionInterface::toggleAction());
+        QVERIFY(!actions->localizedActionName(actions->actionNames().value(0)).isEmpty());
+
+        actions->doAction(actions->actionNames().value(0));
+        QCOMPARE(listed->checkState(0) == Qt::Checked, !tickedBefore);
+        QCOMPARE(bool(item->state().checked), !tickedBefore);
+        QVERIFY(!listed->isSelected());
     }
 
     // Keyboard users see where Tab has brought them; a mouse click leaves the focus where it was.

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The cached-text delegate puts each cell's text where Qt's own delegate puts it, left- and
 // right-aligned alike, and again after the text changes; a percentage cell's bar, as long as its
-// share of the cell, leaves the text as it is.
+// share of the cell and at least a third of the row high, stands behind the number at the cell's
+// trailing edge, leaves the text as it is and keeps it readable, selected or not.
 
 #include "CachedTextDelegate.h"
+#include "Tones.h"
 #include "pixels.h"
 
 #include <QHeaderView>
@@ -22,19 +24,19 @@ constexpr int MinFullBarLength = PercentColumnWidth * 3 / 4; // all of the cell 
 constexpr int Tolerance = 1;                                 // pixels
 constexpr int TypeColumn = 0;
 constexpr int PercentColumn = 1;
-// The colours of the bars, which no text is drawn in: in a plain row and in a selected one.
-constexpr QColor BarColour{255, 0, 0};
-constexpr QColor SelectedBarColour{0, 160, 0};
+constexpr int MinBarHeightShare = 3; // the bar is at least a third of the row high
+// A highlight no text is drawn in, which the bars take their colour from.
+constexpr QColor Highlight{255, 0, 0};
 
-// The smallest rectangle around the pixels of `rect` that differ from its top-left pixel and are
-// no bar's.
-QRect InkIn(const QImage& image, const QRect& rect) {
+// The smallest rectangle around the pixels of `rect` that differ from its top-left pixel, the
+// background, and from the bar's colour.
+QRect InkIn(const QImage& image, const QRect& rect, QColor bar) {
     const QColor background = image.pixelColor(rect.topLeft());
     QRect ink;
     for (int y = rect.top(); y <= rect.bottom(); ++y)
         for (int x = rect.left(); x <= rect.right(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
-            if (pixel != background && pixel != BarColour)
+            if (pixel != background && pixel != bar)
                 ink |= QRect(x, y, 1, 1);
         }
     return ink;
@@ -55,8 +57,7 @@ std::unique_ptr<QTreeWidget> MakeView(bool cached) {
     if (cached)
         view->setItemDelegate(new TCachedTextDelegate(view.get()));
     QPalette palette = view->palette();
-    palette.setColor(QPalette::Highlight, BarColour);
-    palette.setColor(QPalette::HighlightedText, SelectedBarColour);
+    palette.setColor(QPalette::Highlight, Highlight);
     view->setPalette(palette);
     view->resize(ViewSize);
     return view;
@@ -85,17 +86,27 @@ class CachedTextDelegateTest : public QObject {
     Q_OBJECT
 
 private:
+    // The row under test, then a full one that shows the bar's colour.
     void fill(QTreeWidget& view, const QString& name, int percent) {
         view.clear();
         AddRow(view, name, PercentText(percent), percent);
+        AddRow(view, name, PercentText(FullPercent), FullPercent);
     }
 
-    // The ink of each cell of the first row, as the view draws it.
-    QList<QRect> inkOfFirstRow(QTreeWidget& view) {
+    // The colour of the bar in the percentage cell of `row`: where it fills the cell, the most
+    // of its pixels are the bar's.
+    static QColor barColourOf(QTreeWidget& view, int row) {
+        const QImage image = view.viewport()->grab().toImage();
+        const QRect cell = CellOf(view, view.topLevelItem(row), PercentColumn);
+        return CommonestColourBut(image, cell, image.pixelColor(cell.topLeft()));
+    }
+
+    // The ink of each cell of the first row, as the view draws it, leaving out the bar's colour.
+    QList<QRect> inkOfFirstRow(QTreeWidget& view, QColor bar) {
         const QImage image = view.viewport()->grab().toImage();
         QList<QRect> ink;
         for (int column = 0; column < view.columnCount(); ++column)
-            ink.append(InkIn(image, CellOf(view, view.topLevelItem(0), column)));
+            ink.append(InkIn(image, CellOf(view, view.topLevelItem(0), column), bar));
         return ink;
     }
 
@@ -107,6 +118,16 @@ private:
             bars.append(
                 ColumnsWith(image, colour, CellOf(view, view.topLevelItem(row), PercentColumn)));
         return bars;
+    }
+
+    void compareInk(QTreeWidget& plain, QTreeWidget& cached) {
+        const QColor bar = barColourOf(cached, 1);
+        const QList<QRect> expected = inkOfFirstRow(plain, bar);
+        const QList<QRect> drawn = inkOfFirstRow(cached, bar);
+        for (int column = 0; column < expected.size(); ++column) {
+            QVERIFY(!expected[column].isEmpty());
+            QVERIFY2(Near(drawn[column], expected[column]), qPrintable(QString::number(column)));
+        }
     }
 
 private slots:
@@ -124,33 +145,26 @@ private slots:
         auto cached = MakeView(true);
         fill(*plain, name, percent);
         fill(*cached, name, percent);
-        const QList<QRect> expected = inkOfFirstRow(*plain);
-        const QList<QRect> drawn = inkOfFirstRow(*cached);
-        for (int column = 0; column < expected.size(); ++column) {
-            QVERIFY(!expected[column].isEmpty());
-            QVERIFY2(Near(drawn[column], expected[column]), qPrintable(QString::number(column)));
-        }
+        compareInk(*plain, *cached);
     }
 
     void redrawsAChangedText() {
         auto plain = MakeView(false);
         auto cached = MakeView(true);
         fill(*cached, "Дюма, ISFP", 6);
-        inkOfFirstRow(*cached);
+        cached->viewport()->grab();
         fill(*cached, "Гюго, ESFJ", 38);
         fill(*plain, "Гюго, ESFJ", 38);
-        const QList<QRect> expected = inkOfFirstRow(*plain);
-        const QList<QRect> drawn = inkOfFirstRow(*cached);
-        for (int column = 0; column < expected.size(); ++column)
-            QVERIFY2(Near(drawn[column], expected[column]), qPrintable(QString::number(column)));
+        compareInk(*plain, *cached);
     }
 
-    void barTakesThePercentageOfTheCell() {
+    void barTakesThePercentageOfTheCellFromItsTrailingEdge() {
         const QList<int> percents{100, 50, 25, 6, 1, 0};
         auto view = MakeView(true);
         for (int percent : percents)
             AddRow(*view, "Дюма, ISFP", PercentText(percent), percent);
-        const QList<QList<int>> bars = barsIn(*view, BarColour);
+        const QColor barColour = barColourOf(*view, 0);
+        const QList<QList<int>> bars = barsIn(*view, barColour);
 
         const qsizetype full = bars[0].size();
         QVERIFY2(full > MinFullBarLength, qPrintable(QString::number(full)));
@@ -163,29 +177,54 @@ private slots:
             QVERIFY2(bar.isEmpty() == (percents[row] == 0), qPrintable(where));
             if (!bar.isEmpty()) {
                 QVERIFY2(RunsIn(bar) == 1, qPrintable(where));
-                QVERIFY2(bar.first() == bars[0].first(),
-                         qPrintable(where)); // from the leading edge
+                QVERIFY2(bar.last() == bars[0].last(), qPrintable(where)); // at the number
             }
         }
         const QImage image = view->viewport()->grab().toImage();
         for (int row = 0; row < view->topLevelItemCount(); ++row)
             QVERIFY(
-                ColumnsWith(image, BarColour, CellOf(*view, view->topLevelItem(row), TypeColumn))
+                ColumnsWith(image, barColour, CellOf(*view, view->topLevelItem(row), TypeColumn))
                     .isEmpty());
     }
 
-    // The selection fills the row in the highlight colour: the bar turns to the selected text's.
-    // The cells have no text here, which would be drawn in that colour too.
-    void barOfASelectedRowStaysVisible() {
+    // A bar, not a line: the short bar of a small percentage as much as the full one.
+    void barIsAtLeastAThirdOfTheRowHigh_data() {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("full") << 100;
+        QTest::newRow("small") << 6;
+    }
+    void barIsAtLeastAThirdOfTheRowHigh() {
+        QFETCH(int, percent);
         auto view = MakeView(true);
-        AddRow(*view, QString(), QString(), 50);
-        AddRow(*view, QString(), QString(), 50);
-        view->topLevelItem(1)->setSelected(true);
-        const QList<QList<int>> plainBars = barsIn(*view, BarColour);
-        const QList<QList<int>> selectedBars = barsIn(*view, SelectedBarColour);
-        QVERIFY(!plainBars[0].isEmpty());
-        QCOMPARE(selectedBars[0], QList<int>());
-        QCOMPARE(selectedBars[1], plainBars[0]);
+        AddRow(*view, QString(), PercentText(FullPercent), FullPercent);
+        AddRow(*view, QString(), QString(), percent);
+        const QImage image = view->viewport()->grab().toImage();
+        const QRect cell = CellOf(*view, view->topLevelItem(1), PercentColumn);
+        const int height = RowsWith(image, barColourOf(*view, 0), cell);
+        QVERIFY2(height * MinBarHeightShare >= cell.height(),
+                 qPrintable(QStringLiteral("%1 of %2").arg(height).arg(cell.height())));
+    }
+
+    // The text on a full bar reads as well as text must, in a plain and in a selected row; the
+    // selected row's bar stands out from the selection, as the plain one from the base.
+    void textOnTheBarStaysReadable_data() {
+        QTest::addColumn<bool>("selected");
+        QTest::newRow("a plain row") << false;
+        QTest::newRow("a selected row") << true;
+    }
+    void textOnTheBarStaysReadable() {
+        QFETCH(bool, selected);
+        auto view = MakeView(true);
+        AddRow(*view, QString(), PercentText(FullPercent), FullPercent);
+        view->topLevelItem(0)->setSelected(selected);
+        const QImage image = view->viewport()->grab().toImage();
+        const QRect cell = CellOf(*view, view->topLevelItem(0), PercentColumn);
+        const QColor background = image.pixelColor(cell.topLeft());
+        const QColor bar = barColourOf(*view, 0);
+        QVERIFY(bar.isValid());
+        QVERIFY(bar != background);
+        const double contrast = StrongestContrastIn(image, cell, bar);
+        QVERIFY2(contrast >= MinTextContrast, qPrintable(QString::number(contrast)));
     }
 };
 

@@ -330,15 +330,16 @@ private slots:
     }
     void resultBarsFollowThePercentages() {
         QFETCH(Ratings, ratings);
-        const QColor barColour(255, 0, 0);
-        QPalette palette = listView->palette();
-        palette.setColor(QPalette::Highlight, barColour);
-        listView->setPalette(palette);
         setSliders(ratings);
 
         const QImage image = listView->viewport()->grab().toImage();
         const QRect column(listView->columnViewportPosition(1), 0, listView->columnWidth(1),
                            listView->viewport()->height());
+        // The first row's bar is the longest: most of its cell that is not background.
+        const QRect firstCell =
+            listView->visualItemRect(listView->topLevelItem(0)).intersected(column);
+        const QColor barColour =
+            CommonestColourBut(image, firstCell, image.pixelColor(firstCell.topLeft()));
         QList<int> percents;
         QList<qsizetype> lengths;
         for (int row = 0; row < listView->topLevelItemCount(); ++row) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The presets as a user meets them: the type menu of "Выбор" with its one-type presets, and the
-// combination dialog with its check marks, buttons and keys.
+// combination dialog with its check marks, buttons and keys; Enter on the buttons of both windows.
 
 #include "main_form_fixture.h"
 #include "typology_tables.h"
@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -43,11 +44,13 @@ int MovedFromZero(const Ratings& ratings) {
 }
 
 enum class Closing { CancelButton, CloseBox };
+enum class EnterIn { Dialog, MainWindow };
 enum class Choosing { LeftClick, RightClick, Keys };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Closing)
+Q_DECLARE_METATYPE(EnterIn)
 Q_DECLARE_METATYPE(Choosing)
 
 class PresetsTest : public QObject, private MainFormFixture {
@@ -149,11 +152,23 @@ private:
     }
 
     // Tabs on from the control that has the focus until the named one has it, then presses key.
-    void pressOn(const QString& control, Qt::Key key) {
+    void pressOn(const QString& control, Qt::Key key,
+                 Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         for (int tab = 0; tab < 4 && combForm->focusWidget()->objectName() != control; ++tab)
             QTest::keyClick(combForm->focusWidget(), Qt::Key_Tab);
         QCOMPARE(combForm->focusWidget()->objectName(), control);
-        QTest::keyClick(combForm->focusWidget(), key);
+        QTest::keyClick(combForm->focusWidget(), key, modifiers);
+    }
+
+    // The names of the window's buttons that report a click while `act` runs, in their order.
+    static QStringList clickedWhile(const QWidget& window, const std::function<void()>& act) {
+        QStringList clicked;
+        QObject listening; // ends the connections with this call
+        for (QPushButton* button : window.findChildren<QPushButton*>())
+            connect(button, &QPushButton::clicked, &listening,
+                    [&clicked, button] { clicked.append(button->objectName()); });
+        act();
+        return clicked;
     }
 
     void close(Closing way) {
@@ -459,29 +474,61 @@ private slots:
         });
     }
 
+    // In the dialog as in the main window, neither of which has a default button.
     void enterPressesOnlyTheFocusedButton_data() {
+        QTest::addColumn<EnterIn>("window");
         QTest::addColumn<QString>("focused");
-        QTest::addColumn<bool>("staysOpen");
-        QTest::addColumn<QList<int>>("checkedAfter");
-        QTest::addColumn<Ratings>("ratings");
-        QTest::newRow("in the list: no button is the default")
-            << "CombList" << true << QList<int>{9} << AllZero;
-        QTest::newRow("on OK") << "BtnOK" << false << QList<int>{9} << Type9Preset;
-        QTest::newRow("on Отмена") << "BtnCancel" << false << QList<int>{9} << AllZero;
-        QTest::newRow("on Сброс") << "BtnReset" << true << QList<int>{} << AllZero;
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QStringList>("pressed");
+        struct Case {
+            EnterIn window;
+            const char* focused;
+            const char* pressed; // none where empty
+            const char* where;
+        };
+        const Case cases[] = {
+            {EnterIn::Dialog, "CombList", "", "in the dialog's list"},
+            {EnterIn::Dialog, "BtnOK", "BtnOK", "on OK"},
+            {EnterIn::Dialog, "BtnCancel", "BtnCancel", "on Отмена"},
+            {EnterIn::Dialog, "BtnReset", "BtnReset", "on the dialog's Сброс"},
+            {EnterIn::MainWindow, "BtnReset", "BtnReset", "on Сброс"},
+            {EnterIn::MainWindow, "BtnSelect", "BtnSelect", "on Выбор"},
+            {EnterIn::MainWindow, "BtnCalc", "BtnCalc", "on Расчет"},
+            {EnterIn::MainWindow, "BtnExit", "BtnExit", "on Выход"},
+            {EnterIn::MainWindow, "Slider0", "", "on a slider"},
+            {EnterIn::MainWindow, "ListView", "", "in the result list"},
+            {EnterIn::MainWindow, "CBAuto", "", "on a check box"},
+        };
+        for (const Case& row : cases)
+            for (const auto& [key, keyName] :
+                 {std::pair{Qt::Key_Return, "Return"}, std::pair{Qt::Key_Enter, "keypad Enter"}})
+                QTest::addRow("%s, %s", row.where, keyName)
+                    << row.window << QString(row.focused) << key
+                    << (*row.pressed ? QStringList{row.pressed} : QStringList{});
     }
     void enterPressesOnlyTheFocusedButton() {
+        QFETCH(EnterIn, window);
         QFETCH(QString, focused);
-        QFETCH(bool, staysOpen);
-        inCombinationDialog([&] {
-            tick(9); // the click leaves the focus in the list
-            pressOn(focused, Qt::Key_Return);
-            QCOMPARE(combForm->isVisible(), staysOpen);
-            QTEST(checkedTypes(), "checkedAfter");
-            if (combForm->isVisible())
-                click(btnCancel);
-        });
-        QTEST(sliderPositions(), "ratings");
+        QFETCH(Qt::Key, key);
+        const Qt::KeyboardModifiers modifiers =
+            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        if (window == EnterIn::Dialog) {
+            inCombinationDialog([&] {
+                QTEST(clickedWhile(*combForm, [&] { pressOn(focused, key, modifiers); }),
+                      "pressed");
+                if (combForm->isVisible())
+                    click(btnCancel);
+            });
+            return;
+        }
+        cbAuto->setChecked(false); // enables Расчет
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QWidget* control = nullptr;
+        find(form.get(), control, focused);
+        control->setFocus();
+        QTEST(clickedWhile(*form, [&] { QTest::keyClick(control, key, modifiers); }), "pressed");
+        menu->close();
     }
 
     void dialogFirstOpensCentredOnTheScreen() {

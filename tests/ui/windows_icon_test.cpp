@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The icon of the program file on Windows, kept as ui/icons/tarvel.ico beside the SVG it is drawn
-// from: it holds the sizes Windows shows, and each matches the SVG rendered at that size, so an
-// edited SVG cannot leave a stale icon behind.
+// The program's icon: its triangle stands out on a light panel and on a dark one alike. The icon of
+// the program file on Windows, kept as ui/icons/tarvel.ico beside the SVG it is drawn from, holds
+// the sizes Windows shows, and each matches the SVG rendered at that size, so an edited SVG cannot
+// leave a stale icon behind.
+
+#include "Tones.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -10,16 +13,22 @@
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
 constexpr char IconFile[] = TARVEL_ICON_DIR "/tarvel.ico";
 constexpr char SvgFile[] = TARVEL_ICON_DIR "/tarvel.svg";
 constexpr int Tolerance = 2; // per channel, for the rounding of premultiplied alpha
+// What a shape needs against its background to be seen (WCAG, non-text contrast).
+constexpr double VisibleContrast = 3;
+// The triangle shows at least three quarters of the icon's side, across and down.
+constexpr int MinShownShare = 4;
+constexpr int ShownQuarters = 3;
 
-QImage Rendered(QSvgRenderer& renderer, int size) {
+QImage Rendered(QSvgRenderer& renderer, int size, QColor background = Qt::transparent) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    image.fill(background);
     QPainter painter(&image);
     renderer.render(&painter);
     return image;
@@ -38,12 +47,43 @@ int LargestDifference(const QImage& a, const QImage& b) {
     return largest;
 }
 
+// The smallest rectangle around the pixels that stand out from the background.
+QRect VisiblePart(const QImage& image, QColor background) {
+    QRect visible;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (ContrastRatio(image.pixelColor(x, y), background) >= VisibleContrast)
+                visible |= QRect(x, y, 1, 1);
+    return visible;
+}
+
 } // namespace
 
 class WindowsIconTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void standsOutOnLightAndDarkPanels_data() {
+        QTest::addColumn<QColor>("panel");
+        QTest::addColumn<int>("size");
+        for (int size : {16, 32})
+            for (const auto& [name, colour] :
+                 {std::pair{"light", QColor(0xef, 0xef, 0xef)},
+                  std::pair{"dark", QColor(0x31, 0x36, 0x3b)},
+                  std::pair{"black", QColor(Qt::black)}, std::pair{"white", QColor(Qt::white)}})
+                QTest::addRow("%s panel, %d px", name, size) << colour << size;
+    }
+    void standsOutOnLightAndDarkPanels() {
+        QFETCH(QColor, panel);
+        QFETCH(int, size);
+        QSvgRenderer renderer{QString(SvgFile)};
+        QVERIFY(renderer.isValid());
+        const QRect visible = VisiblePart(Rendered(renderer, size, panel), panel);
+        QVERIFY2(visible.width() * MinShownShare >= size * ShownQuarters &&
+                     visible.height() * MinShownShare >= size * ShownQuarters,
+                 qPrintable(QStringLiteral("%1 x %2").arg(visible.width()).arg(visible.height())));
+    }
+
     void holdsTheSizesWindowsShowsDrawnFromTheSvg() {
         QSvgRenderer renderer{QString(SvgFile)};
         QVERIFY(renderer.isValid());

@@ -1,11 +1,44 @@
 // SPDX-License-Identifier: MIT
 #include "CachedTextDelegate.h"
 
+#include "Tones.h"
+
 #include <QApplication>
 #include <QPainter>
 
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+// How far a bar's colour goes from the row's background: far enough to read as a bar, not so far
+// that the text on it loses its contrast.
+constexpr double BarShare = 0.35;
+constexpr double SelectedBarShare = 0.3;
+
+// The text keeps the contrast it needs against the bar, or what it has on the row without one,
+// should that be less.
+double MinContrastOver(const QColor& background, const QColor& text) {
+    return std::min(MinTextContrast, ContrastRatio(text, background));
+}
+
+// A plain row's base, tinted with the highlight.
+QColor PlainBar(const QPalette& palette, QPalette::ColorGroup group) {
+    const QColor base = palette.color(group, QPalette::Base);
+    const QColor text = palette.color(group, QPalette::Text);
+    return ReadableTone(base, palette.color(group, QPalette::Highlight), BarShare, text,
+                        MinContrastOver(base, text));
+}
+
+// A selected row is filled with the highlight already: its bar shades that away from its text.
+QColor SelectedBar(const QPalette& palette, QPalette::ColorGroup group) {
+    const QColor fill = palette.color(group, QPalette::Highlight);
+    const QColor text = palette.color(group, QPalette::HighlightedText);
+    const QColor away = IsLighter(text, fill) ? QColor(Qt::black) : QColor(Qt::white);
+    return Mixed(fill, away, SelectedBarShare);
+}
+
+} // namespace
 
 void TCachedTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
@@ -51,18 +84,30 @@ const QStaticText& TCachedTextDelegate::LaidOut(const QString& text, const QFont
     return *found;
 }
 
-// In the highlight colour, or in the selected text's colour where the highlight is the background.
+// Mixed once per palette: a palette that changes, as a desktop switching themes changes it, comes
+// with a new cache key.
+const TCachedTextDelegate::BarTones&
+TCachedTextDelegate::BarTonesFor(const QPalette& palette, QPalette::ColorGroup group) const {
+    if (palette.cacheKey() != barTonesPalette_) {
+        barTonesPalette_ = palette.cacheKey();
+        for (int mixed = 0; mixed < QPalette::NColorGroups; ++mixed) {
+            const auto mixedGroup = QPalette::ColorGroup(mixed);
+            barTones_[mixed] = {PlainBar(palette, mixedGroup), SelectedBar(palette, mixedGroup)};
+        }
+    }
+    return barTones_[group];
+}
+
 void TCachedTextDelegate::DrawBar(QPainter* painter, const QStyleOptionViewItem& cell,
-                                  const QRect& area, int percent, QPalette::ColorGroup group) {
+                                  const QRect& area, int percent,
+                                  QPalette::ColorGroup group) const {
     const int length =
         (area.width() * std::clamp(percent, 0, FullBarPercent) + FullBarPercent / 2) /
         FullBarPercent;
     if (length == 0)
         return;
-    const QRect bar =
-        QStyle::alignedRect(cell.direction, Qt::AlignLeft | Qt::AlignBottom,
-                            QSize(length, BarHeight), area.adjusted(0, 0, 0, -BarGap));
-    const QPalette::ColorRole role =
-        cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Highlight;
-    painter->fillRect(bar, cell.palette.color(group, role));
+    const QRect bar = QStyle::alignedRect(cell.direction, Qt::AlignRight | Qt::AlignVCenter,
+                                          QSize(length, area.height() - 2 * BarGap), area);
+    const BarTones& tones = BarTonesFor(cell.palette, group);
+    painter->fillRect(bar, cell.state & QStyle::State_Selected ? tones.selected : tones.plain);
 }

@@ -9,7 +9,8 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
-TClickLabel::TClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+TClickLabel::TClickLabel(const QString& text, Toner toner, QWidget* parent)
+    : TTonedLabel(text, toner, parent) {
     InstallAccessibleFactory<TClickLabel, TClickLabelAccessible>();
     // Only Tab: a mouse click on the label leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
@@ -20,7 +21,7 @@ void TClickLabel::Click() {
 }
 
 void TClickLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+    TTonedLabel::paintEvent(event);
     if (!hasFocus())
         return;
     QStylePainter painter(this);
@@ -39,7 +40,7 @@ void TClickLabel::keyPressEvent(QKeyEvent* event) {
             Click();
         break;
     default:
-        QLabel::keyPressEvent(event);
+        TTonedLabel::keyPressEvent(event);
     }
 }
 

@@ -2,15 +2,15 @@
 #pragma once
 // A label that reports a click: a left-button press and release over it, or Enter or Space while
 // it has the keyboard focus, which Tab gives it and a focus frame shows. A screen reader meets it
-// as a link it can press.
+// as a link it can press. Its text takes the tone its palette gives through the toner.
 
-#include <QLabel>
+#include "TonedLabel.h"
 
-class TClickLabel : public QLabel {
+class TClickLabel : public TTonedLabel {
     Q_OBJECT
 
 public:
-    explicit TClickLabel(const QString& text, QWidget* parent = nullptr);
+    TClickLabel(const QString& text, Toner toner, QWidget* parent = nullptr);
 
     // Reports a click, as a mouse click on the label, Enter, Space or an assistive tool's press do.
     void Click();

@@ -1,0 +1,109 @@
+// SPDX-License-Identifier: MIT
+#include "CheckItemAccessible.h"
+
+#include "CheckList.h"
+
+#include <QKeySequence>
+#include <QTreeWidgetItem>
+
+namespace {
+
+constexpr int TextColumn = 0;
+
+} // namespace
+
+TCheckItemAccessible::TCheckItemAccessible(TCheckList* list, int row) : list_(list), row_(row) {}
+
+void* TCheckItemAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::ActionInterface)
+        return static_cast<QAccessibleActionInterface*>(this);
+    return nullptr;
+}
+
+bool TCheckItemAccessible::isValid() const {
+    return Item() != nullptr;
+}
+
+QObject* TCheckItemAccessible::object() const {
+    return nullptr;
+}
+
+QWindow* TCheckItemAccessible::window() const {
+    return parent() ? parent()->window() : nullptr;
+}
+
+QAccessibleInterface* TCheckItemAccessible::parent() const {
+    return list_ ? QAccessible::queryAccessibleInterface(list_.data()) : nullptr;
+}
+
+QAccessibleInterface* TCheckItemAccessible::child(int) const {
+    return nullptr;
+}
+
+int TCheckItemAccessible::childCount() const {
+    return 0;
+}
+
+int TCheckItemAccessible::indexOfChild(const QAccessibleInterface*) const {
+    return -1;
+}
+
+QAccessibleInterface* TCheckItemAccessible::childAt(int, int) const {
+    return nullptr;
+}
+
+QString TCheckItemAccessible::text(QAccessible::Text textType) const {
+    const QTreeWidgetItem* item = Item();
+    return item && textType == QAccessible::Name ? item->text(TextColumn) : QString();
+}
+
+void TCheckItemAccessible::setText(QAccessible::Text, const QString&) {}
+
+QRect TCheckItemAccessible::rect() const {
+    const QTreeWidgetItem* item = Item();
+    if (!item)
+        return {};
+    const QRect inViewport = list_->visualItemRect(item);
+    return {list_->viewport()->mapToGlobal(inViewport.topLeft()), inViewport.size()};
+}
+
+QAccessible::Role TCheckItemAccessible::role() const {
+    return QAccessible::ListItem;
+}
+
+QAccessible::State TCheckItemAccessible::state() const {
+    QAccessible::State state;
+    const QTreeWidgetItem* item = Item();
+    if (!item) {
+        state.invalid = true;
+        return state;
+    }
+    state.checkable = true;
+    state.checked = item->checkState(TextColumn) == Qt::Checked;
+    state.selectable = true;
+    state.selected = item->isSelected();
+    state.focusable = true;
+    state.focused = list_->hasFocus() && list_->currentItem() == item;
+    state.invisible = !list_->viewport()->rect().intersects(list_->visualItemRect(item));
+    return state;
+}
+
+QStringList TCheckItemAccessible::actionNames() const {
+    return {toggleAction()};
+}
+
+void TCheckItemAccessible::doAction(const QString& actionName) {
+    if (QTreeWidgetItem* item = Item(); item && actionName == toggleAction())
+        TCheckList::Toggle(*item);
+}
+
+// Space ticks the current item, as the action does.
+QStringList TCheckItemAccessible::keyBindingsForAction(const QString& actionName) const {
+    if (actionName != toggleAction())
+        return {};
+    return {QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText)};
+}
+
+QTreeWidgetItem* TCheckItemAccessible::Item() const {
+    return list_ ? list_->topLevelItem(row_) : nullptr;
+}

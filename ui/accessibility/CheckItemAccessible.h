@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// What a screen reader learns of one item of a check list: a list item named by its text,
+// checkable, ticked or not, whose default (and only) action, "Toggle", ticks or unticks it.
+
+#include <QAccessible>
+#include <QPointer>
+
+class QTreeWidgetItem;
+class TCheckList;
+
+class TCheckItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+public:
+    TCheckItemAccessible(TCheckList* list, int row);
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    bool isValid() const override;
+    QObject* object() const override;
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int index) const override;
+    int childCount() const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+    QString text(QAccessible::Text textType) const override;
+    void setText(QAccessible::Text textType, const QString& text) override;
+    QRect rect() const override;
+    QAccessible::Role role() const override;
+    QAccessible::State state() const override;
+
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+    QStringList keyBindingsForAction(const QString& actionName) const override;
+
+private:
+    QTreeWidgetItem* Item() const;
+
+    QPointer<TCheckList> list_;
+    int row_;
+};
