@@ -25,6 +25,7 @@ class TClickLabel;
 class TCombForm;
 class TPanel;
 class TTrackBar;
+class TTypeChoice;
 
 class TMainForm : public QWidget {
     Q_OBJECT
@@ -89,6 +90,7 @@ private:
     QAction* N1 = nullptr;
     QAction* N2 = nullptr;
     TCombForm* CombForm = nullptr;
+    TTypeChoice* TypeChoice = nullptr;
 
     std::array<QWidget*, RowControlCount> RowControls{};
     std::optional<tarvel::ResultList> ResultList;

@@ -17,6 +17,14 @@ void TAutoSizeLabel::SetBold(bool bold) {
     setFont(changed);
 }
 
+void TAutoSizeLabel::SetUnderlined(bool underlined) {
+    if (font().underline() == underlined)
+        return;
+    QFont changed = font();
+    changed.setUnderline(underlined);
+    setFont(changed);
+}
+
 void TAutoSizeLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)

@@ -12,6 +12,7 @@ public:
     TAutoSizeLabel(const QString& text, Qt::Alignment alignment, QWidget* parent);
 
     void SetBold(bool bold);
+    void SetUnderlined(bool underlined);
 
 protected:
     void changeEvent(QEvent* event) override;
