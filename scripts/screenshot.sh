@@ -1,16 +1,28 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Makes docs/screenshot.png for the README: the program in a real X window on a virtual display,
-# with three traits rated and the confidence highlighted, as a user would set them.
-# Usage: scripts/screenshot.sh [PROGRAM] [OUTPUT.png]
+# with two traits rated and the confidence highlighted, as a user would set them. With
+# --type-chosen it rates three traits more and chooses the leading type in the list, whose marks
+# the rows then show (default output docs/screenshot-type-chosen.png).
+# Usage: scripts/screenshot.sh [--type-chosen] [PROGRAM] [OUTPUT.png]
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+type_chosen=0
+if [[ ${1:-} == --type-chosen ]]; then
+    type_chosen=1
+    shift
+fi
+default_output=$root/docs/screenshot.png
+((type_chosen)) && default_output=$root/docs/screenshot-type-chosen.png
 program=$(realpath "${1:-$root/build/release/bin/tarvel}")
-output=$(realpath -m "${2:-$root/docs/screenshot.png}")
+output=$(realpath -m "${2:-$default_output}")
 
 if [[ ${INSIDE_VIRTUAL_DISPLAY:-} != 1 ]]; then
-    INSIDE_VIRTUAL_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$program" "$output"
+    options=()
+    ((type_chosen)) && options+=(--type-chosen)
+    INSIDE_VIRTUAL_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1024x768x24" \
+        "$0" "${options[@]}" "$program" "$output"
 fi
 
 "$program" &
@@ -19,11 +31,20 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 
 window=$(xdotool search --sync --onlyvisible --name '^Тарвель$' | head -n 1)
 sleep 1
-# Rate two traits from the keyboard: Tab brings the focus to the first slider. Then switch on
-# "Подсвечивать степень уверенности", the check box under the counter. (Without a window manager
-# xdotool warns about the input focus; the warnings are noise.)
+# Rate two traits from the keyboard: Tab brings the focus to the first slider. (Without a window
+# manager xdotool warns about the input focus; the warnings are noise.)
 xdotool key --window "$window" --delay 100 Tab Left Left Left Tab Right Right 2>/dev/null
+# Three more, "Решительность" against the leading type, so that it shows every kind of mark.
+if ((type_chosen)); then
+    xdotool key --window "$window" --delay 100 Tab Right Tab Right Right \
+        Tab Tab Tab Tab Tab Tab Tab Tab Right 2>/dev/null
+fi
+# Switch on "Подсвечивать степень уверенности", the check box under the counter.
 xdotool mousemove --window "$window" 470 396 click 1 2>/dev/null
+if ((type_chosen)); then
+    # The first row of the result list.
+    xdotool mousemove --window "$window" 540 112 click 1 2>/dev/null
+fi
 sleep 1
 mkdir -p "$(dirname "$output")"
 import -window "$window" "$output"
