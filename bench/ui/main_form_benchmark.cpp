@@ -74,6 +74,18 @@ void BareFormStartup(benchmark::State& state) {
     });
 }
 
+// The main window with its dialog, shown and painted once.
+struct PaintedMainForm {
+    TMainForm form;
+    TCombForm combForm{&form};
+    bool painted = false;
+
+    PaintedMainForm() {
+        form.SetCombForm(&combForm);
+        painted = ShowAndPaint(form);
+    }
+};
+
 // A left click on a row of the result list, as a user chooses a type.
 void ClickRow(QTreeWidget& list, int row) {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
@@ -84,10 +96,9 @@ void ClickRow(QTreeWidget& list, int row) {
 // closing change, so two calculations, then the repaint of everything they touched. With
 // `typeChosen` a type is chosen in the list first, whose marks follow every step.
 void MainFormSliderChange(benchmark::State& state, bool typeChosen) {
-    TMainForm form;
-    TCombForm combForm(&form);
-    form.SetCombForm(&combForm);
-    if (!ShowAndPaint(form)) {
+    PaintedMainForm shown;
+    TMainForm& form = shown.form;
+    if (!shown.painted) {
         state.SkipWithError("the window was never painted");
         return;
     }
@@ -110,14 +121,12 @@ void MainFormSliderChange(benchmark::State& state, bool typeChosen) {
 
 // Clicks on two rows in turn, each choosing another type, up to the repainted rows and list.
 void MainFormChooseType(benchmark::State& state) {
-    TMainForm form;
-    TCombForm combForm(&form);
-    form.SetCombForm(&combForm);
-    if (!ShowAndPaint(form)) {
+    PaintedMainForm shown;
+    if (!shown.painted) {
         state.SkipWithError("the window was never painted");
         return;
     }
-    auto* list = form.findChild<QTreeWidget*>(QStringLiteral("ListView"));
+    auto* list = shown.form.findChild<QTreeWidget*>(QStringLiteral("ListView"));
     int row = 0;
     for (auto _ : state) {
         ClickRow(*list, row);

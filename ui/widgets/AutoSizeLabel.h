@@ -18,5 +18,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void SetFontStyle(bool (QFont::*has)() const, void (QFont::*set)(bool), bool on);
     void FitToText();
 };
