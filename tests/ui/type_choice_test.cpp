@@ -195,6 +195,18 @@ private slots:
         QCOMPARE(shownUnderlines(), QString(TraitCount, u'L'));
     }
 
+    void tabIntoTheListChoosesNothingTillAnArrowKey() {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        btnExit->setFocus();
+        QTest::keyClick(btnExit, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), listView);
+        verifyNothingChosen();
+        QTest::keyClick(listView, Qt::Key_Down);
+        QVERIFY(choice->ChosenType().has_value());
+        QCOMPARE(selectedTypes(), QStringList{listView->currentItem()->text(0)});
+    }
+
     void choosingMovesNoSliderAndCalculatesNothing() {
         setSliders(MixedForGugo);
         choose(Gugo);
@@ -218,6 +230,24 @@ private slots:
         QCOMPARE(rowsWithTooltips(),
                  QStringList(2, NameOf(Gugo) + QStringLiteral(": ") + NameOf(Gugo) +
                                     QStringLiteral(": совпадает 3 из 3 оценённых признаков")));
+    }
+
+    // A refill may reuse the items for other types, as an update in place does: the choice and
+    // its summary go with the type to its new item.
+    void choiceFollowsTheTypeIntoAReusedItem() {
+        choose(Gugo);
+        QTreeWidgetItem* first = listView->topLevelItem(0);
+        QTreeWidgetItem* gugo = itemOf(Gugo);
+        const QString summary = gugo->toolTip(0);
+        for (QTreeWidgetItem* item : {first, gugo}) {
+            const int type = item == first ? Gugo : Quixote;
+            item->setText(0, NameOf(type));
+            item->setData(0, TTypeChoice::TypeRole, type);
+        }
+        emit form->Calculated();
+        QCOMPARE(choice->ChosenType(), std::optional(Gugo));
+        QCOMPARE(listView->selectedItems(), QList<QTreeWidgetItem*>{first});
+        QCOMPARE(rowsWithTooltips(), QStringList(2, NameOf(Gugo) + QStringLiteral(": ") + summary));
     }
 
     void withoutAutomaticCalculationTheMarksFollowTheSliders() {
