@@ -25,7 +25,7 @@ std::optional<int> TypeOf(const QTreeWidgetItem& item) {
 
 TTypeChoice::TTypeChoice(QTreeWidget* list, const std::array<Row, tarvel::TraitCount>& rows,
                          QObject* parent)
-    : QObject(parent), list_(list), rows_(rows) {
+    : QObject(parent), list_(list), listArea_(list->viewport()), rows_(rows) {
     setObjectName(QStringLiteral("TypeChoice"));
     for (int trait = 0; trait < tarvel::TraitCount; ++trait) {
         const TAutoSizeLabel* label = rows_[trait].LeftPole;
@@ -37,7 +37,7 @@ TTypeChoice::TTypeChoice(QTreeWidget* list, const std::array<Row, tarvel::TraitC
     }
     connect(list_, &QTreeWidget::itemSelectionChanged, this, &TTypeChoice::ListSelectionChanged);
     list_->installEventFilter(this);
-    list_->viewport()->installEventFilter(this);
+    listArea_->installEventFilter(this);
 }
 
 void TTypeChoice::Clear() {
@@ -94,7 +94,7 @@ bool TTypeChoice::eventFilter(QObject* watched, QEvent* event) {
         Clear();
         return true;
     }
-    if (watched == list_->viewport() && event->type() == QEvent::MouseButtonPress) {
+    if (watched == listArea_ && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<QMouseEvent*>(event);
         if (press->button() == Qt::LeftButton && !list_->itemAt(press->position().toPoint()))
             Clear();

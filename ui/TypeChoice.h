@@ -20,6 +20,7 @@
 class QSlider;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QWidget;
 class TAutoSizeLabel;
 class TTraitMark;
 
@@ -57,6 +58,9 @@ private:
     void ShowSummary(const QString& summary);
 
     QTreeWidget* list_;
+    // The list's viewport, which gets its mouse presses. Kept, since the filter still sees events
+    // while the list is being destroyed, when its own members are no longer to be called.
+    QWidget* listArea_;
     std::array<Row, tarvel::TraitCount> rows_;
     std::array<TTraitMark*, tarvel::TraitCount> marks_{};
     std::optional<int> chosen_;
