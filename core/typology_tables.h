@@ -18,6 +18,10 @@ inline constexpr int BasisCount = 840;
 inline constexpr int MaxRating = 4;
 inline constexpr int TypeNameCapacity = 30; // characters
 
+// The two values of TraitMatrix.
+inline constexpr int LeftPole = 0;
+inline constexpr int RightPole = 1;
+
 using Basis = std::array<std::int32_t, BasisSize>;
 
 inline constexpr std::array<std::string_view, TypeCount> TypeNames = {

@@ -45,6 +45,152 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
     </message>
 </context>
 <context>
+    <name>ComparisonSummary</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: нет оценённых признаков</source>
+        <translation>%1: no traits rated</translation>
+    </message>
+    <message>
+        <source>%1: совпадает %2 из %3 оценённого признака</source>
+        <translation>%1: %2 of %3 rated trait agrees</translation>
+    </message>
+    <message>
+        <source>%1: совпадает %2 из %3 оценённых признаков</source>
+        <translation>%1: %2 of %3 rated traits agree</translation>
+    </message>
+    <message>
+        <source>%1; расходится: %2</source>
+        <translation>%1; contradicting: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PoleDescriptions</name>
+    <message>
+        <source>Направлен вовне: к людям, делам и событиям. Охотно вступает в общение и действие, оживает среди людей.</source>
+        <translation>Turned outwards, to people, things and events. Readily joins in talk and action and comes alive among others.</translation>
+    </message>
+    <message>
+        <source>Направлен внутрь: к своим мыслям, оценкам и отношениям между вещами. Держит дистанцию и набирается сил наедине с собой.</source>
+        <translation>Turned inwards, to one&apos;s own thoughts, judgements and the relations between things. Keeps some distance and recharges alone.</translation>
+    </message>
+    <message>
+        <source>Замечает возможности, смыслы и скрытые связи, живёт предчувствием будущего. Меньше внимания уделяет ощущениям и быту.</source>
+        <translation>Notices possibilities, meanings and hidden links, and lives ahead in the future. Pays less attention to sensations and everyday life.</translation>
+    </message>
+    <message>
+        <source>Опирается на то, что видно, слышно и ощутимо здесь и сейчас. Практичен, внимателен к удобству, здоровью и обстановке.</source>
+        <translation>Relies on what can be seen, heard and felt here and now. Practical, mindful of comfort, health and surroundings.</translation>
+    </message>
+    <message>
+        <source>Решает по объективным основаниям: фактам, причинам, правилам, пользе. Доводы ставит выше переживаний.</source>
+        <translation>Decides on objective grounds: facts, causes, rules and usefulness. Puts arguments above feelings.</translation>
+    </message>
+    <message>
+        <source>Решает по чувствам и отношениям, тонко замечает настроения и симпатии людей. Ценит согласие и нравственную сторону дела.</source>
+        <translation>Decides by feelings and relationships, keenly sensing people&apos;s moods and sympathies. Values harmony and the moral side of things.</translation>
+    </message>
+    <message>
+        <source>Живёт по обстоятельствам и гибко подстраивается под ход событий. Не любит жёстких планов и легко меняет решения.</source>
+        <translation>Goes with circumstances and adapts flexibly as events unfold. Dislikes rigid plans and changes decisions easily.</translation>
+    </message>
+    <message>
+        <source>Живёт по плану и принятым решениям, доводит начатое до конца. Любит порядок, ясность и предсказуемость.</source>
+        <translation>Lives by plans and decisions once made, and finishes what is started. Likes order, clarity and predictability.</translation>
+    </message>
+    <message>
+        <source>Не запасается впрок и не страхуется заранее, полагаясь на то, что справится по ходу дела. Легко тратит силы и средства.</source>
+        <translation>Does not stock up or insure in advance, trusting to cope as things come. Spends effort and means freely.</translation>
+    </message>
+    <message>
+        <source>Бережёт силы и средства и заранее готовится к трудностям. Прежде чем действовать, взвешивает последствия и риски.</source>
+        <translation>Husbands effort and means and prepares for trouble ahead. Weighs consequences and risks before acting.</translation>
+    </message>
+    <message>
+        <source>Легко поступается своим ради общего дела или отношений. Гибко меняет позицию и охотно вникает в чужие интересы.</source>
+        <translation>Readily gives up their own for a common cause or a relationship. Shifts position easily and takes up others&apos; concerns.</translation>
+    </message>
+    <message>
+        <source>Твёрдо отстаивает свои интересы, взгляды и то, что считает своим. Уважает чужие границы и ждёт того же от других.</source>
+        <translation>Firmly stands up for their own interests, views and what they see as theirs. Respects others&apos; boundaries and expects the same.</translation>
+    </message>
+    <message>
+        <source>Видит мир как ряд устойчивых состояний и картин. Говорит и действует размеренно, отдельными законченными шагами.</source>
+        <translation>Sees the world as a series of stable states and pictures. Speaks and acts at an even pace, in distinct, finished steps.</translation>
+    </message>
+    <message>
+        <source>Видит мир как поток изменений и процессов. Речь и движения плавные, одно переходит в другое.</source>
+        <translation>Sees the world as a flow of changes and processes. Speech and movement are smooth, one running into the next.</translation>
+    </message>
+    <message>
+        <source>Видит в каждом прежде всего отдельную личность, а не представителя группы. Общается со всеми на равных.</source>
+        <translation>Sees each person first as an individual, not as a member of a group. Treats everyone as an equal.</translation>
+    </message>
+    <message>
+        <source>Воспринимает людей через группы: свои и чужие, круг, положение. Ценит иерархию и близость «своих».</source>
+        <translation>Sees people through groups: insiders and outsiders, circle, standing. Values hierarchy and the closeness of one&apos;s own people.</translation>
+    </message>
+    <message>
+        <source>Сосредоточен на пути и средствах: что делать сейчас и следующим шагом. Цель может менять по ходу.</source>
+        <translation>Focuses on the way and the means: what to do now and next. May change the goal along the way.</translation>
+    </message>
+    <message>
+        <source>Сосредоточен на цели и не упускает её из виду. Пути к ней меняет, если они не ведут к результату.</source>
+        <translation>Focuses on the goal and never loses sight of it. Changes the way there when it does not lead to the result.</translation>
+    </message>
+    <message>
+        <source>В общении держится сути дела, эмоции переживает ровно и недолго. Волнение стремится разрешить делом.</source>
+        <translation>Keeps conversation to the heart of the matter, and feels emotions evenly and briefly. Meets agitation by doing something about it.</translation>
+    </message>
+    <message>
+        <source>Живёт эмоциональным климатом общения, охотно делится чувствами и заражается чужими. Ценит сам обмен переживаниями.</source>
+        <translation>Lives by the emotional climate of a conversation, readily shares feelings and picks up those of others. Values the exchange of feelings itself.</translation>
+    </message>
+    <message>
+        <source>Замечает прежде всего то, что есть и что получается. Говорит о том, что делать, а не о том, чего избегать.</source>
+        <translation>Notices first what is there and what works. Speaks of what to do rather than what to avoid.</translation>
+    </message>
+    <message>
+        <source>Замечает прежде всего недостатки, противоречия и то, чего не хватает. Охотно уточняет и спорит, чтобы найти ошибку.</source>
+        <translation>Notices first the flaws, contradictions and what is missing. Readily questions and argues to find the mistake.</translation>
+    </message>
+    <message>
+        <source>Прежде чем действовать, взвешивает варианты и ищет наименее затратный путь. Предпочитает договориться, а не давить.</source>
+        <translation>Weighs the options before acting and looks for the least costly way. Prefers to come to terms rather than to press.</translation>
+    </message>
+    <message>
+        <source>Действует сразу и напористо, готов идти наперекор сопротивлению. Ценит волю и прямоту.</source>
+        <translation>Acts at once and forcefully, ready to push through resistance. Values willpower and directness.</translation>
+    </message>
+    <message>
+        <source>Легко шутит, открыто показывает радость и недовольство. Любит оживлённую, непринуждённую обстановку.</source>
+        <translation>Jokes easily and shows joy and displeasure openly. Likes a lively, relaxed atmosphere.</translation>
+    </message>
+    <message>
+        <source>Держится сдержанно и ценит глубину и надёжность отношений. Не любит легковесности там, где речь о важном.</source>
+        <translation>Reserved, and values depth and reliability in relationships. Dislikes levity where something important is at stake.</translation>
+    </message>
+    <message>
+        <source>Втягивается в дело постепенно и живёт самим ходом работы, не спеша к концу. Может отвлечься и вернуться к делу позже.</source>
+        <translation>Warms to a task gradually and lives in the work itself, in no hurry to finish. May drift off and come back to it later.</translation>
+    </message>
+    <message>
+        <source>Видит у дела начало и конец и стремится довести его до результата. Каждый шаг воспринимает как законченный.</source>
+        <translation>Sees a task with a beginning and an end and drives it to the result. Takes each step as complete in itself.</translation>
+    </message>
+    <message>
+        <source>В разговоре часто задаёт вопросы и ведёт его как диалог. Объясняет, отталкиваясь от того, что хочет узнать собеседник.</source>
+        <translation>Asks many questions and holds a conversation as a dialogue. Explains by starting from what the listener wants to know.</translation>
+    </message>
+    <message>
+        <source>Говорит законченными утверждениями, похожими на небольшие доклады. Вопросы задаёт редко и даёт собеседнику договорить.</source>
+        <translation>Speaks in complete statements, like short talks. Seldom asks questions and lets the other finish.</translation>
+    </message>
+</context>
+<context>
     <name>TCombForm</name>
     <message>
         <source>Комбинации типов</source>

@@ -14,10 +14,12 @@
 #include "MainFormDesign.h"
 #include "Panel.h"
 #include "Placed.h"
+#include "PoleDescriptions.h"
 #include "SpokenTexts.h"
 #include "TableTexts.h"
 #include "TonedLabel.h"
 #include "TrackBar.h"
+#include "TypeChoice.h"
 #include "rating_text.h"
 
 #include <QAction>
@@ -186,11 +188,13 @@ void TMainForm::CreateTraitRow(int trait) {
     auto* leftPole = new TAutoSizeLabel(leftName, Qt::AlignRight, Panel1);
     leftPole->setObjectName(QStringLiteral("LeftPole%1").arg(trait));
     leftPole->move(LeftPoleRight - leftPole->width(), LeftPoleTop + rowOffset);
+    DescribePole(*leftPole, trait, tarvel::LeftPole);
     RowControls[LeftPoleSlot + trait] = leftPole;
 
     auto* rightPole = new TAutoSizeLabel(rightName, Qt::AlignLeft, Panel1);
     rightPole->setObjectName(QStringLiteral("RightPole%1").arg(trait));
     rightPole->move(RightPoleLeft, RightPoleTop + rowOffset);
+    DescribePole(*rightPole, trait, tarvel::RightPole);
     RowControls[RightPoleSlot + trait] = rightPole;
 }
 
@@ -232,8 +236,13 @@ void TMainForm::keyPressEvent(QKeyEvent* event) {
 
 void TMainForm::FormCreate() {
     ResultList.emplace();
-    for (int trait = 0; trait < tarvel::TraitCount; ++trait)
+    std::array<TTypeChoice::Row, tarvel::TraitCount> rows{};
+    for (int trait = 0; trait < tarvel::TraitCount; ++trait) {
         CreateTraitRow(trait);
+        rows[trait] = {Slider(trait), LeftPoleLabel(trait), RightPoleLabel(trait)};
+    }
+    TypeChoice = new TTypeChoice(ListView, rows, this);
+    connect(this, &TMainForm::Calculated, TypeChoice, &TTypeChoice::Update);
     BtnCalcClick();
 }
 
@@ -284,6 +293,7 @@ void TMainForm::BtnCalcClick() {
         auto* item = new QTreeWidgetItem(ListView, {TypeName(entry.Type), percent + u'%'});
         item->setTextAlignment(PercentColumn, Qt::AlignRight | Qt::AlignVCenter);
         item->setData(PercentColumn, TCachedTextDelegate::BarPercentRole, percent.toInt());
+        item->setData(TypeColumn, TTypeChoice::TypeRole, entry.Type);
     }
     ListView->viewport()->setUpdatesEnabled(true);
 
@@ -296,6 +306,7 @@ void TMainForm::BtnExitClick() {
 }
 
 void TMainForm::BtnResetClick() {
+    TypeChoice->Clear();
     for (int trait = 0; trait < tarvel::TraitCount; ++trait)
         Slider(trait)->setValue(0);
     BtnCalcClick();
@@ -342,6 +353,7 @@ void TMainForm::TrackBar1Change() {
         const int highlighted = CBLight->isChecked() ? position : 0;
         slider->SetSelection(std::min(0, highlighted), std::max(0, highlighted));
     }
+    TypeChoice->Update(); // the marks follow the sliders, calculated or not
 }
 
 // The sliders go to the type's poles in trait order, each moved one raising its change.

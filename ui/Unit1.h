@@ -26,6 +26,7 @@ class TCombForm;
 class TDocumentCommands;
 class TPanel;
 class TTrackBar;
+class TTypeChoice;
 
 class TMainForm : public QWidget {
     Q_OBJECT
@@ -96,6 +97,7 @@ private:
     QAction* N2 = nullptr;
     TCombForm* CombForm = nullptr;
     TDocumentCommands* Commands = nullptr;
+    TTypeChoice* TypeChoice = nullptr;
 
     std::array<QWidget*, RowControlCount> RowControls{};
     std::optional<tarvel::ResultList> ResultList;

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -73,16 +74,36 @@ void BareFormStartup(benchmark::State& state) {
     });
 }
 
-// A key click on the focused slider, stepping to +1 and back: each click is one step and one
-// closing change, so two calculations, then the repaint of everything they touched.
-void MainFormSliderChange(benchmark::State& state) {
+// The main window with its dialog, shown and painted once.
+struct PaintedMainForm {
     TMainForm form;
-    TCombForm combForm(&form);
-    form.SetCombForm(&combForm);
-    if (!ShowAndPaint(form)) {
+    TCombForm combForm{&form};
+    bool painted = false;
+
+    PaintedMainForm() {
+        form.SetCombForm(&combForm);
+        painted = ShowAndPaint(form);
+    }
+};
+
+// A left click on a row of the result list, as a user chooses a type.
+void ClickRow(QTreeWidget& list, int row) {
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualItemRect(list.topLevelItem(row)).center());
+}
+
+// A key click on the focused slider, stepping to +1 and back: each click is one step and one
+// closing change, so two calculations, then the repaint of everything they touched. With
+// `typeChosen` a type is chosen in the list first, whose marks follow every step.
+void MainFormSliderChange(benchmark::State& state, bool typeChosen) {
+    PaintedMainForm shown;
+    TMainForm& form = shown.form;
+    if (!shown.painted) {
         state.SkipWithError("the window was never painted");
         return;
     }
+    if (typeChosen)
+        ClickRow(*form.findChild<QTreeWidget*>(QStringLiteral("ListView")), 0);
     auto* slider = form.findChild<TTrackBar*>(QStringLiteral("Slider7"));
     slider->setFocus();
     std::int64_t calculations = 0;
@@ -98,6 +119,22 @@ void MainFormSliderChange(benchmark::State& state) {
         state.SkipWithError("a key click did not run two calculations");
 }
 
+// Clicks on two rows in turn, each choosing another type, up to the repainted rows and list.
+void MainFormChooseType(benchmark::State& state) {
+    PaintedMainForm shown;
+    if (!shown.painted) {
+        state.SkipWithError("the window was never painted");
+        return;
+    }
+    auto* list = shown.form.findChild<QTreeWidget*>(QStringLiteral("ListView"));
+    int row = 0;
+    for (auto _ : state) {
+        ClickRow(*list, row);
+        QCoreApplication::processEvents();
+        row = 1 - row;
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -105,7 +142,11 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
 
-    benchmark::RegisterBenchmark("MainForm/slider_change", MainFormSliderChange)
+    benchmark::RegisterBenchmark("MainForm/slider_change", MainFormSliderChange, false)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("MainForm/slider_change_type_chosen", MainFormSliderChange, true)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("MainForm/choose_type", MainFormChooseType)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("MainForm/startup", MainFormStartup)
         ->Unit(benchmark::kMicrosecond);

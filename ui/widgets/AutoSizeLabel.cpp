@@ -10,10 +10,19 @@ TAutoSizeLabel::TAutoSizeLabel(const QString& text, Qt::Alignment alignment, QWi
 }
 
 void TAutoSizeLabel::SetBold(bool bold) {
-    if (font().bold() == bold)
+    SetFontStyle(&QFont::bold, &QFont::setBold, bold);
+}
+
+void TAutoSizeLabel::SetUnderlined(bool underlined) {
+    SetFontStyle(&QFont::underline, &QFont::setUnderline, underlined);
+}
+
+// Leaves the font alone when it already has the style: a font change costs a new layout.
+void TAutoSizeLabel::SetFontStyle(bool (QFont::*has)() const, void (QFont::*set)(bool), bool on) {
+    if ((font().*has)() == on)
         return;
     QFont changed = font();
-    changed.setBold(bold);
+    (changed.*set)(on);
     setFont(changed);
 }
 

@@ -12,10 +12,12 @@ public:
     TAutoSizeLabel(const QString& text, Qt::Alignment alignment, QWidget* parent);
 
     void SetBold(bool bold);
+    void SetUnderlined(bool underlined);
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void SetFontStyle(bool (QFont::*has)() const, void (QFont::*set)(bool), bool on);
     void FitToText();
 };

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: MIT
+#include "TypeChoice.h"
+
+#include "AutoSizeLabel.h"
+#include "ComparisonSummary.h"
+#include "MainFormDesign.h"
+#include "TraitMark.h"
+#include "type_comparison.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QSlider>
+#include <QTreeWidget>
+
+using MainFormDesign::TypeColumn;
+
+namespace {
+
+std::optional<int> TypeOf(const QTreeWidgetItem& item) {
+    const QVariant type = item.data(TypeColumn, TTypeChoice::TypeRole);
+    return type.isValid() ? std::optional(type.toInt()) : std::nullopt;
+}
+
+} // namespace
+
+TTypeChoice::TTypeChoice(QTreeWidget* list, const std::array<Row, tarvel::TraitCount>& rows,
+                         QObject* parent)
+    : QObject(parent), list_(list), listArea_(list->viewport()), rows_(rows) {
+    setObjectName(QStringLiteral("TypeChoice"));
+    for (int trait = 0; trait < tarvel::TraitCount; ++trait) {
+        const TAutoSizeLabel* label = rows_[trait].LeftPole;
+        auto* mark = new TTraitMark(label->parentWidget());
+        mark->setObjectName(QStringLiteral("Mark%1").arg(trait));
+        mark->move(MarkLeft, label->y() + (label->height() - TTraitMark::Size) / 2);
+        mark->show();
+        marks_[trait] = mark;
+    }
+    connect(list_, &QTreeWidget::itemSelectionChanged, this, &TTypeChoice::ListSelectionChanged);
+    list_->installEventFilter(this);
+    listArea_->installEventFilter(this);
+}
+
+void TTypeChoice::Clear() {
+    if (!chosen_)
+        return;
+    chosen_.reset();
+    list_->clearSelection();
+    for (int trait = 0; trait < tarvel::TraitCount; ++trait) {
+        marks_[trait]->SetAgreement(std::nullopt);
+        rows_[trait].LeftPole->SetUnderlined(false);
+        rows_[trait].RightPole->SetUnderlined(false);
+    }
+    ShowSummary({});
+}
+
+void TTypeChoice::Update() {
+    if (!chosen_)
+        return;
+    const int type = *chosen_;
+    QTreeWidgetItem* item = ItemOf(type);
+    if (!item) {
+        Clear();
+        return;
+    }
+    if (list_->currentItem() != item || !item->isSelected())
+        list_->setCurrentItem(item);
+
+    tarvel::RatingArray ratings{};
+    for (int trait = 0; trait < tarvel::TraitCount; ++trait)
+        ratings[trait] = rows_[trait].Slider->value();
+    const tarvel::TypeComparison comparison = tarvel::CompareWithType(ratings, type);
+
+    QStringList contradictions;
+    for (int trait = 0; trait < tarvel::TraitCount; ++trait) {
+        const Row& row = rows_[trait];
+        const bool typeHasLeftPole = tarvel::TraitMatrix[trait][type] == tarvel::LeftPole;
+        marks_[trait]->SetAgreement(comparison.Traits[trait]);
+        row.LeftPole->SetUnderlined(typeHasLeftPole);
+        row.RightPole->SetUnderlined(!typeHasLeftPole);
+        if (comparison.Traits[trait] == tarvel::TraitAgreement::Contradicts) {
+            const int rating = ratings[trait];
+            const TAutoSizeLabel* leaning =
+                tarvel::PoleOfRating(rating) == tarvel::LeftPole ? row.LeftPole : row.RightPole;
+            contradictions.append(ContradictionText(leaning->text(), rating));
+        }
+    }
+    ShowSummary(ComparisonSummary(item->text(TypeColumn), comparison.Agreeing, comparison.Rated(),
+                                  contradictions));
+}
+
+bool TTypeChoice::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == list_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && chosen_) {
+        Clear();
+        return true;
+    }
+    if (watched == listArea_ && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton && !list_->itemAt(press->position().toPoint()))
+            Clear();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// An empty selection comes from refilling the list as well as from the user, so it never drops
+// the choice: that is left to Clear() and to Update().
+void TTypeChoice::ListSelectionChanged() {
+    const QList<QTreeWidgetItem*> selected = list_->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const std::optional<int> type = TypeOf(*selected.front());
+    if (!type || chosen_ == type)
+        return;
+    chosen_ = type;
+    Update();
+}
+
+QTreeWidgetItem* TTypeChoice::ItemOf(int type) const {
+    for (int row = 0; row < list_->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = list_->topLevelItem(row);
+        if (TypeOf(*item) == type)
+            return item;
+    }
+    return nullptr;
+}
+
+// On the chosen type's row only, in every column, so it shows wherever the row is hovered; the
+// other rows, which may have carried it before a refill reused them, lose it.
+void TTypeChoice::ShowSummary(const QString& summary) {
+    for (int row = 0; row < list_->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = list_->topLevelItem(row);
+        const QString text = chosen_ && TypeOf(*item) == chosen_ ? summary : QString();
+        for (int column = 0; column < list_->columnCount(); ++column) {
+            if (item->toolTip(column) == text)
+                continue;
+            item->setToolTip(column, text);
+            item->setData(column, Qt::AccessibleDescriptionRole, text);
+        }
+    }
+}
