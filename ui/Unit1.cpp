@@ -255,23 +255,35 @@ void TMainForm::BtnCalcClick() {
     tarvel::RatingArray ratings{};
     for (int trait = 0; trait < tarvel::TraitCount; ++trait)
         ratings[trait] = Slider(trait)->value();
-    Estimator.EstimateTypes(tarvel::ComposeRatingText(ratings), *ResultList);
+    // A fresh result leaves no row selected or current, as the refilled list always has.
+    ListView->selectionModel()->clear();
+    // Ratings equal to the last calculated ones, as with the closing change of a key press, give
+    // the result the view shows already.
+    if (ratings != calculatedRatings_) {
+        calculatedRatings_ = ratings;
+        Estimator.EstimateTypes(tarvel::ComposeRatingText(ratings), *ResultList);
 
-    // The rows live in the viewport: bracketing it alone spares the header and frame a repaint.
-    ListView->viewport()->setUpdatesEnabled(false);
-    ListView->clear();
-    for (std::size_t index = ResultList->size(); index-- > 0;) {
-        const tarvel::ResultEntry& entry = (*ResultList)[index];
-        const QString percent = QString::fromUtf8(entry.Text());
-        auto* item = new QTreeWidgetItem(
-            ListView, {QString::fromUtf8(tarvel::TypeNames[entry.Type]), percent + u'%'});
-        item->setTextAlignment(PercentColumn, Qt::AlignRight | Qt::AlignVCenter);
-        item->setData(PercentColumn, TCachedTextDelegate::BarPercentRole, percent.toInt());
+        // The rows are rewritten in place, from the last entry to the first: only cells whose text
+        // or bar changes repaint, and the header and the rest of the view stand still.
+        const int rows = static_cast<int>(ResultList->size());
+        for (int row = 0; row < rows; ++row) {
+            const tarvel::ResultEntry& entry = (*ResultList)[ResultList->size() - 1 - row];
+            const QString percent = QString::fromUtf8(entry.Text());
+            QTreeWidgetItem* item = ListView->topLevelItem(row);
+            if (!item) {
+                item = new QTreeWidgetItem(ListView);
+                item->setTextAlignment(PercentColumn, Qt::AlignRight | Qt::AlignVCenter);
+            }
+            item->setText(TypeColumn, QString::fromUtf8(tarvel::TypeNames[entry.Type]));
+            item->setText(PercentColumn, percent + u'%');
+            item->setData(PercentColumn, TCachedTextDelegate::BarPercentRole, percent.toInt());
+        }
+        while (ListView->topLevelItemCount() > rows)
+            delete ListView->topLevelItem(rows);
+
+        Panel3->SetCaption(
+            QString::fromStdString(tarvel::InfluencingBasesText(Estimator.InfluencingBases())));
     }
-    ListView->viewport()->setUpdatesEnabled(true);
-
-    Panel3->SetCaption(
-        QString::fromStdString(tarvel::InfluencingBasesText(Estimator.InfluencingBases())));
     emit Calculated();
 }
 
