@@ -6,7 +6,6 @@
 namespace about {
 
 inline constexpr char ProgramTitle[] = "Тарвель";
-inline constexpr char IconResource[] = ":/icons/tarvel.svg";
 inline constexpr char Credits[] = "Оценка типа по признакам Рейнина\n"
                                   "© Разработчики программы «Тарвель»";
 inline constexpr char Address[] = "https://ru.wikipedia.org/wiki/Соционика";

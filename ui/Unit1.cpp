@@ -11,6 +11,7 @@
 #include "MainFormDesign.h"
 #include "Panel.h"
 #include "Placed.h"
+#include "ProgramIcon.h"
 #include "SpokenTexts.h"
 #include "TrackBar.h"
 #include "rating_text.h"
@@ -19,7 +20,6 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QHeaderView>
-#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -107,7 +107,7 @@ TMainForm::~TMainForm() {
 // The designed controls, created in tab order, which Qt takes as the focus chain.
 void TMainForm::CreateControls() {
     setWindowTitle(about::ProgramTitle);
-    setWindowIcon(QIcon(about::IconResource));
+    setWindowIcon(ProgramIcon());
     setFont(DesignFont());
     setFixedSize(ClientSize);
 

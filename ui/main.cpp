@@ -4,15 +4,15 @@
 
 #include "AboutInfo.h"
 #include "Comb.h"
+#include "ProgramIcon.h"
 #include "Unit1.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(about::ProgramTitle);
-    QApplication::setWindowIcon(QIcon(about::IconResource));
+    QApplication::setWindowIcon(ProgramIcon());
 
     // Declared in this order, the dialog is destroyed first on the way out, then the main window.
     // Its parent keeps it above the main window and off the task bar.
