@@ -75,6 +75,19 @@ QTreeWidget* NewListView(QWidget* parent) {
     return view;
 }
 
+// A row of the result list. Its bar follows the percentage it shows, so that a new result sets
+// two values per row, each telling the view of one changed cell.
+class TResultItem : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+
+    QVariant data(int column, int role) const override {
+        if (column == PercentColumn && role == TCachedTextDelegate::BarPercentRole)
+            return text(PercentColumn).chopped(1).toInt(); // "  6%" shows a bar of 6
+        return QTreeWidgetItem::data(column, role);
+    }
+};
+
 // The rating of full confidence in a pole: the left one (0) is -4, the right one +4.
 int PoleExtreme(int pole) {
     return pole != 0 ? tarvel::MaxRating : -tarvel::MaxRating;
@@ -268,15 +281,13 @@ void TMainForm::BtnCalcClick() {
         const int rows = static_cast<int>(ResultList->size());
         for (int row = 0; row < rows; ++row) {
             const tarvel::ResultEntry& entry = (*ResultList)[ResultList->size() - 1 - row];
-            const QString percent = QString::fromUtf8(entry.Text());
             QTreeWidgetItem* item = ListView->topLevelItem(row);
             if (!item) {
-                item = new QTreeWidgetItem(ListView);
+                item = new TResultItem(ListView);
                 item->setTextAlignment(PercentColumn, Qt::AlignRight | Qt::AlignVCenter);
             }
             item->setText(TypeColumn, QString::fromUtf8(tarvel::TypeNames[entry.Type]));
-            item->setText(PercentColumn, percent + u'%');
-            item->setData(PercentColumn, TCachedTextDelegate::BarPercentRole, percent.toInt());
+            item->setText(PercentColumn, QString::fromUtf8(entry.Text()) + u'%');
         }
         while (ListView->topLevelItemCount() > rows)
             delete ListView->topLevelItem(rows);
