@@ -8,7 +8,6 @@
 namespace about {
 
 inline constexpr char ProgramTitle[] = QT_TRANSLATE_NOOP("TMainForm", "Тарвель");
-inline constexpr char IconResource[] = ":/icons/tarvel.svg";
 inline constexpr char Credits[] =
     QT_TRANSLATE_NOOP("TMainForm", "Оценка типа по признакам Рейнина\n"
                                    "© Разработчики программы «Тарвель»");

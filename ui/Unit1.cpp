@@ -15,6 +15,7 @@
 #include "Panel.h"
 #include "Placed.h"
 #include "PoleDescriptions.h"
+#include "ProgramIcon.h"
 #include "SpokenTexts.h"
 #include "TableTexts.h"
 #include "TonedLabel.h"
@@ -26,7 +27,6 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QHeaderView>
-#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -80,6 +80,19 @@ QTreeWidget* NewListView(QWidget* parent) {
     return view;
 }
 
+// A row of the result list. Its bar follows the percentage it shows, so that a new result sets
+// two values per row, each telling the view of one changed cell.
+class TResultItem : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+
+    QVariant data(int column, int role) const override {
+        if (column == PercentColumn && role == TCachedTextDelegate::BarPercentRole)
+            return text(PercentColumn).chopped(1).toInt(); // "  6%" shows a bar of 6
+        return QTreeWidgetItem::data(column, role);
+    }
+};
+
 // The rating of full confidence in a pole: the left one (0) is -4, the right one +4.
 int PoleExtreme(int pole) {
     return pole != 0 ? tarvel::MaxRating : -tarvel::MaxRating;
@@ -113,7 +126,7 @@ TMainForm::~TMainForm() {
 // The designed controls, created in tab order, which Qt takes as the focus chain.
 void TMainForm::CreateControls() {
     setWindowTitle(tr(about::ProgramTitle));
-    setWindowIcon(QIcon(about::IconResource));
+    setWindowIcon(ProgramIcon());
     setFont(DesignFont());
     setFixedSize(ClientSize);
 
@@ -282,22 +295,34 @@ void TMainForm::BtnCalcClick() {
     tarvel::RatingArray ratings{};
     for (int trait = 0; trait < tarvel::TraitCount; ++trait)
         ratings[trait] = Slider(trait)->value();
-    Estimator.EstimateTypes(tarvel::ComposeRatingText(ratings), *ResultList);
+    // A fresh result leaves no row selected or current, as the refilled list always has.
+    ListView->selectionModel()->clear();
+    // Ratings equal to the last calculated ones, as with the closing change of a key press, give
+    // the result the view shows already.
+    if (ratings != calculatedRatings_) {
+        calculatedRatings_ = ratings;
+        Estimator.EstimateTypes(tarvel::ComposeRatingText(ratings), *ResultList);
 
-    // The rows live in the viewport: bracketing it alone spares the header and frame a repaint.
-    ListView->viewport()->setUpdatesEnabled(false);
-    ListView->clear();
-    for (std::size_t index = ResultList->size(); index-- > 0;) {
-        const tarvel::ResultEntry& entry = (*ResultList)[index];
-        const QString percent = QString::fromUtf8(entry.Text());
-        auto* item = new QTreeWidgetItem(ListView, {TypeName(entry.Type), percent + u'%'});
-        item->setTextAlignment(PercentColumn, Qt::AlignRight | Qt::AlignVCenter);
-        item->setData(PercentColumn, TCachedTextDelegate::BarPercentRole, percent.toInt());
-        item->setData(TypeColumn, TTypeChoice::TypeRole, entry.Type);
+        // The rows are rewritten in place, from the last entry to the first: only cells whose text
+        // or bar changes repaint, and the header and the rest of the view stand still.
+        const int rows = static_cast<int>(ResultList->size());
+        for (int row = 0; row < rows; ++row) {
+            const tarvel::ResultEntry& entry = (*ResultList)[ResultList->size() - 1 - row];
+            QTreeWidgetItem* item = ListView->topLevelItem(row);
+            if (!item) {
+                item = new TResultItem(ListView);
+                item->setTextAlignment(PercentColumn, Qt::AlignRight | Qt::AlignVCenter);
+            }
+            item->setText(TypeColumn, TypeName(entry.Type));
+            item->setText(PercentColumn, QString::fromUtf8(entry.Text()) + u'%');
+            item->setData(TypeColumn, TTypeChoice::TypeRole, entry.Type);
+        }
+        while (ListView->topLevelItemCount() > rows)
+            delete ListView->topLevelItem(rows);
+
+        Panel3->SetCaption(
+            tr("Число влияющих базисов: %1 из 840").arg(Estimator.InfluencingBases()));
     }
-    ListView->viewport()->setUpdatesEnabled(true);
-
-    Panel3->SetCaption(tr("Число влияющих базисов: %1 из 840").arg(Estimator.InfluencingBases()));
     emit Calculated();
 }
 

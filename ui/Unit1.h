@@ -6,6 +6,7 @@
 // dialog preset the sliders.
 
 #include "estimator.h"
+#include "rating_text.h"
 #include "result_list.h"
 #include "typology_tables.h"
 
@@ -102,6 +103,7 @@ private:
     std::array<QWidget*, RowControlCount> RowControls{};
     std::optional<tarvel::ResultList> ResultList;
     tarvel::TypeEstimator Estimator;
+    std::optional<tarvel::RatingArray> calculatedRatings_; // none before the first calculation
     bool shownBefore_ = false;
     bool typesFilled_ = false;
 };

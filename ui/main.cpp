@@ -6,11 +6,11 @@
 #include "Comb.h"
 #include "CommandLine.h"
 #include "DocumentCommands.h"
+#include "ProgramIcon.h"
 #include "Unit1.h"
 #include "tarvel_version.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[]) {
     // The ASCII name is the one of the binary, of --version and of the window class the desktop
@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
     }
 
     QApplication application(argc, argv);
-    QApplication::setWindowIcon(QIcon(about::IconResource));
+    QApplication::setWindowIcon(ProgramIcon());
     InstallTranslations(application, commandLine.language.value_or(SystemLanguage()));
 
     // Declared in this order, the dialog is destroyed first on the way out, then the main window.

@@ -321,6 +321,34 @@ private slots:
         QCOMPARE(counterText(), Counter(bases));
     }
 
+    // Each run shows its result afresh, also when the ratings did not change: no row stays
+    // selected or current, and every row carries its percentage right-aligned.
+    void calculationShowsAFreshList_data() {
+        QTest::addColumn<Ratings>("ratings");
+        QTest::addColumn<bool>("toggleAutomatic");
+        QTest::newRow("a slider step: the list shrinks to one row") << Ratings{4, 4, 4, 4} << false;
+        QTest::newRow("back to all at 0: the list grows again") << Ratings{} << false;
+        QTest::newRow("the automatic switch: the same ratings again") << Ratings{} << true;
+    }
+    void calculationShowsAFreshList() {
+        QFETCH(Ratings, ratings);
+        QFETCH(bool, toggleAutomatic);
+        setSliders({4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1});
+        // A current row without a selection: a selected row would choose its type, which stays.
+        listView->selectionModel()->setCurrentIndex(listView->model()->index(1, 0),
+                                                    QItemSelectionModel::NoUpdate);
+        QVERIFY(listView->currentItem());
+        if (toggleAutomatic)
+            click(cbAuto);
+        else
+            setSliders(ratings);
+        QCOMPARE(listView->selectedItems(), QList<QTreeWidgetItem*>{});
+        QVERIFY(!listView->currentIndex().isValid());
+        for (int row = 0; row < listView->topLevelItemCount(); ++row)
+            QCOMPARE(listView->topLevelItem(row)->textAlignment(1) & Qt::AlignHorizontal_Mask,
+                     Qt::AlignRight);
+    }
+
     void resultBarsFollowThePercentages_data() {
         QTest::addColumn<Ratings>("ratings");
         QTest::newRow("seven percentages, 13 down to 2") << Ratings{3, 2, 1};

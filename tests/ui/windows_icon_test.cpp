@@ -2,8 +2,9 @@
 // The program's icon: its triangle stands out on a light panel and on a dark one alike. The icon of
 // the program file on Windows, kept as ui/icons/tarvel.ico beside the SVG it is drawn from, holds
 // the sizes Windows shows, and each matches the SVG rendered at that size, so an edited SVG cannot
-// leave a stale icon behind.
+// leave a stale icon behind. The same holds for the bitmaps the program gives its windows.
 
+#include "ProgramIcon.h"
 #include "Tones.h"
 
 #include <QImage>
@@ -104,6 +105,19 @@ private slots:
         }
         for (int shown : {16, 24, 32, 48, 256})
             QVERIFY2(sizes.contains(shown), qPrintable(QString::number(shown)));
+    }
+
+    // The sizes, in their order, that Qt renders of a scalable icon for an X11 window manager, each
+    // the SVG drawn at that size to the pixel, as the window manager receives it.
+    void windowIconIsTheSvgDrawnAtTheSizesX11Takes() {
+        QSvgRenderer renderer{QString(SvgFile)};
+        QVERIFY(renderer.isValid());
+        const QIcon icon = ProgramIcon();
+        const QList<QSize> sizes = icon.availableSizes();
+        QCOMPARE(sizes, QList<QSize>({{16, 16}, {32, 32}, {64, 64}, {128, 128}}));
+        for (const QSize& size : sizes)
+            QCOMPARE(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32),
+                     Rendered(renderer, size.width()).convertToFormat(QImage::Format_ARGB32));
     }
 };
 

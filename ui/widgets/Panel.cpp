@@ -5,6 +5,8 @@
 #include "PanelAccessible.h"
 
 #include <QAccessible>
+#include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -23,16 +25,50 @@ void TPanel::SetCaption(const QString& caption) {
     if (caption == caption_)
         return;
     caption_ = caption;
-    update();
+    captionLaidOut_ = false;
+    update(contentsRect()); // the bevels stay as they are
     // The caption is the panel's accessible name: a screen reader hears of the new one.
     QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&nameChanged);
 }
 
-void TPanel::paintEvent(QPaintEvent*) {
+void TPanel::changeEvent(QEvent* event) {
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange)
+        captionLaidOut_ = false;
+}
+
+void TPanel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    qDrawShadePanel(&painter, rect(), palette(), true, BevelWidth);
-    qDrawShadePanel(&painter, rect().adjusted(BevelWidth, BevelWidth, -BevelWidth, -BevelWidth),
-                    palette(), false, BevelWidth);
-    painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
+    // The bevels stand in the margins; a repaint within the contents, under a control standing on
+    // the panel, would draw them clipped away.
+    if (!contentsRect().contains(event->rect())) {
+        qDrawShadePanel(&painter, rect(), palette(), true, BevelWidth);
+        qDrawShadePanel(&painter, rect().adjusted(BevelWidth, BevelWidth, -BevelWidth, -BevelWidth),
+                        palette(), false, BevelWidth);
+    }
+    if (!captionLaidOut_)
+        LayOutCaption();
+    // Centred in the contents and cut at their edges, as QPainter::drawText places a line.
+    const QRect area = contentsRect();
+    const QTextLine line = laidOutCaption_.lineAt(0);
+    if (line.horizontalAdvance() > area.width() || line.height() > area.height())
+        painter.setClipRect(area, Qt::IntersectClip);
+    line.draw(&painter, QPointF(area.x() + (area.width() - line.horizontalAdvance()) / 2,
+                                area.y() + (area.height() - line.height()) / 2));
+}
+
+void TPanel::LayOutCaption() {
+    laidOutCaption_.setText(caption_);
+    laidOutCaption_.setFont(QFont(font(), this));
+    QTextOption option;
+    option.setWrapMode(QTextOption::ManualWrap);
+    option.setTextDirection(layoutDirection());
+    laidOutCaption_.setTextOption(option);
+    laidOutCaption_.setCacheEnabled(true);
+    laidOutCaption_.beginLayout();
+    QTextLine line = laidOutCaption_.createLine();
+    line.setLineWidth(contentsRect().width());
+    laidOutCaption_.endLayout();
+    captionLaidOut_ = true;
 }

@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QString>
+#include <QTextLayout>
 
 class TPanel : public QFrame {
     Q_OBJECT
@@ -16,8 +17,15 @@ public:
     void SetCaption(const QString& caption);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void LayOutCaption();
+
     QString caption_;
+    // The caption shaped once per text and font: a panel repaints far more often than its
+    // caption changes, whenever a control on it does.
+    QTextLayout laidOutCaption_;
+    bool captionLaidOut_ = false;
 };
