@@ -114,6 +114,12 @@ CommandLine ReadCommandLine(int& argc, char** argv) {
             "CommandLine", "Show the window in LANGUAGE: ru or en (default: the system's)."),
         QStringLiteral("LANGUAGE"));
     parser.addOptions({help, version, language});
+    parser.addPositionalArgument(
+        QStringLiteral("FILE.tarvel|RATING-TEXT"),
+        QCoreApplication::translate("CommandLine",
+                                    "A ratings file to open or, when it holds '|', a rating "
+                                    "text such as 3|2|1|0|0|0|0|0|0|0|0|0|0|0|0."),
+        QStringLiteral("[FILE.tarvel|RATING-TEXT]"));
     AddQtOptions(parser);
 
     if (!parser.parse(arguments)) {

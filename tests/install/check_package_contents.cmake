@@ -21,9 +21,13 @@ message("${fields}")
 if(NOT fields MATCHES "Version: ${VERSION}\n")
     message(FATAL_ERROR "the package's version is not ${VERSION}")
 endif()
-# The libraries from dpkg-shlibdeps, and the SVG icon engine, which no program links.
-foreach(dependency libqt6widgets6 libqt6gui6 libstdc\\+\\+6 libqt6svg6)
+# The libraries from dpkg-shlibdeps. The window icon is drawn at build time, so the SVG engine is
+# needed to build, not to run.
+foreach(dependency libqt6widgets6 libqt6gui6 libstdc\\+\\+6)
     if(NOT fields MATCHES "Depends: (.*, )?${dependency}[ ,\n]")
         message(FATAL_ERROR "the package does not depend on ${dependency}")
     endif()
 endforeach()
+if(fields MATCHES "libqt6svg6")
+    message(FATAL_ERROR "the package depends on the SVG engine, which no program uses")
+endif()

@@ -59,7 +59,10 @@ private slots:
         QCOMPARE(outcome.status, 0);
         QCOMPARE(outcome.err, QString());
         QVERIFY2(outcome.out.startsWith(QStringLiteral("Usage: ")), qPrintable(outcome.out));
-        for (const char* option : {"-h, --help", "-V, --version"})
+        QVERIFY2(
+            outcome.out.section(u'\n', 0, 0).endsWith(QStringLiteral("[FILE.tarvel|RATING-TEXT]")),
+            qPrintable(outcome.out));
+        for (const char* option : {"-h, --help", "-V, --version", "--language <LANGUAGE>"})
             QVERIFY2(outcome.out.contains(QLatin1String(option)), option);
         // Qt's options are taken, not advertised one by one.
         QVERIFY(!outcome.out.contains(QStringLiteral("--platformpluginpath")));
