@@ -40,8 +40,8 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
         <translation>Show the window in LANGUAGE: ru or en (default: the system&apos;s).</translation>
     </message>
     <message>
-        <source>A ratings file to open or, when it holds &apos;|&apos;, a rating text such as 3|2|1|0|0|0|0|0|0|0|0|0|0|0|0.</source>
-        <translation>A ratings file to open or, when it holds &apos;|&apos;, a rating text such as 3|2|1|0|0|0|0|0|0|0|0|0|0|0|0.</translation>
+        <source>A ratings file (.tarvel) to open or, when it holds &apos;|&apos;, a rating text such as 3|2|1|0|0|0|0|0|0|0|0|0|0|0|0.</source>
+        <translation>A ratings file (.tarvel) to open or, when it holds &apos;|&apos;, a rating text such as 3|2|1|0|0|0|0|0|0|0|0|0|0|0|0.</translation>
     </message>
     <message>
         <source>unknown language &apos;%1&apos;: use ru or en</source>

@@ -80,6 +80,22 @@ QString UsageProblem(const QCommandLineParser& parser) {
     return QCoreApplication::translate("CommandLine", "unknown option '%1'").arg(written);
 }
 
+// A rating text may begin with a minus sign, as "-4|0|...", which the parser would take for an
+// option: the options end before it, as if "--" stood there.
+QStringList EndingOptionsBeforeRatingText(QStringList arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QStringLiteral("--"))
+            break;
+        if (argument.size() > 1 && argument[0] == u'-' && argument[1] >= u'0' &&
+            argument[1] <= u'9') {
+            arguments.insert(i, QStringLiteral("--"));
+            break;
+        }
+    }
+    return arguments;
+}
+
 // A start that ends at once with the status.
 CommandLine Ending(int exitStatus) {
     CommandLine commandLine;
@@ -115,14 +131,14 @@ CommandLine ReadCommandLine(int& argc, char** argv) {
         QStringLiteral("LANGUAGE"));
     parser.addOptions({help, version, language});
     parser.addPositionalArgument(
-        QStringLiteral("FILE.tarvel|RATING-TEXT"),
+        QStringLiteral("FILE|RATING-TEXT"),
         QCoreApplication::translate("CommandLine",
-                                    "A ratings file to open or, when it holds '|', a rating "
-                                    "text such as 3|2|1|0|0|0|0|0|0|0|0|0|0|0|0."),
-        QStringLiteral("[FILE.tarvel|RATING-TEXT]"));
+                                    "A ratings file (.tarvel) to open or, when it holds '|', a "
+                                    "rating text such as 3|2|1|0|0|0|0|0|0|0|0|0|0|0|0."),
+        QStringLiteral("[FILE|RATING-TEXT]"));
     AddQtOptions(parser);
 
-    if (!parser.parse(arguments)) {
+    if (!parser.parse(EndingOptionsBeforeRatingText(arguments))) {
         return Ending(ReportUsageError(UsageProblem(parser)));
     }
     if (parser.isSet(help)) {

@@ -59,9 +59,8 @@ private slots:
         QCOMPARE(outcome.status, 0);
         QCOMPARE(outcome.err, QString());
         QVERIFY2(outcome.out.startsWith(QStringLiteral("Usage: ")), qPrintable(outcome.out));
-        QVERIFY2(
-            outcome.out.section(u'\n', 0, 0).endsWith(QStringLiteral("[FILE.tarvel|RATING-TEXT]")),
-            qPrintable(outcome.out));
+        QVERIFY2(outcome.out.section(u'\n', 0, 0).endsWith(QStringLiteral("[FILE|RATING-TEXT]")),
+                 qPrintable(outcome.out));
         for (const char* option : {"-h, --help", "-V, --version", "--language <LANGUAGE>"})
             QVERIFY2(outcome.out.contains(QLatin1String(option)), option);
         // Qt's options are taken, not advertised one by one.
@@ -107,6 +106,27 @@ private slots:
         QCOMPARE(outcome.status, 2);
         QCOMPARE(outcome.out, QString());
         QCOMPARE(outcome.err, QStringLiteral("tarvel: %1\nTry 'tarvel --help'\n").arg(problem));
+    }
+
+    // The start argument is read before any window: a bad rating text ends the program at once,
+    // named as a text also when its first rating is negative.
+    void ratingTextIsNotTakenForAnOption_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("negative first rating") << QStringList{"-4|x|0|0|0|0|0|0|0|0|0|0|0|0|0"};
+        QTest::newRow("after a Qt option with its value")
+            << QStringList{"-style", "Fusion", "-4|x|0|0|0|0|0|0|0|0|0|0|0|0|0"};
+        QTest::newRow("after --") << QStringList{"--", "-4|x|0|0|0|0|0|0|0|0|0|0|0|0|0"};
+        QTest::newRow("positive first rating") << QStringList{"4|x|0|0|0|0|0|0|0|0|0|0|0|0|0"};
+    }
+    void ratingTextIsNotTakenForAnOption() {
+        QFETCH(QStringList, arguments);
+        const Outcome outcome = RunTarvel(arguments);
+        QCOMPARE(outcome.exitStatus, QProcess::NormalExit);
+        QCOMPARE(outcome.status, 2);
+        QCOMPARE(outcome.out, QString());
+        QCOMPARE(
+            outcome.err,
+            QStringLiteral("tarvel: argument 1: field 2 \"x\" is not a rating from -4 to 4\n"));
     }
 
     void lostOutputIsAnError_data() {
