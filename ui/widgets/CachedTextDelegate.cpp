@@ -45,6 +45,9 @@ constexpr qsizetype MaxPaintedCells = 1024;
 
 // A focus frame or a hover depends on more than the cell: such cells are always drawn.
 constexpr QStyle::State UnkeptStates = QStyle::State_HasFocus | QStyle::State_MouseOver;
+// Where a row stands in the tree shows in its branch lines, not in its cells.
+constexpr QStyle::State BranchStates =
+    QStyle::State_Item | QStyle::State_Children | QStyle::State_Sibling | QStyle::State_Open;
 
 // The image `painter` paints on and the place `rect` takes on it, if every pixel of `rect` lands
 // there unclipped, one to one, and replaces what was there: then what the cell leaves behind is
@@ -113,7 +116,7 @@ void TCachedTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 
     const CellLook look{cell.text,
                         barPercent.isValid() ? barPercent.toInt() : -1,
-                        int(cell.state),
+                        int(cell.state & ~BranchStates),
                         int(cell.features),
                         cell.rect.size(),
                         int(cell.displayAlignment),
