@@ -80,17 +80,54 @@ QTreeWidget* NewListView(QWidget* parent) {
     return view;
 }
 
-// A row of the result list. Its bar follows the percentage it shows, so that a new result sets
-// two values per row, each telling the view of one changed cell.
+// A row of the result list, holding its entry itself: its bar follows the percentage it shows.
 class TResultItem : public QTreeWidgetItem {
 public:
     using QTreeWidgetItem::QTreeWidgetItem;
 
+    // The entry's name, percentage and type change together, with one notice to the view, and
+    // none when the row shows them already.
+    void Show(const QString& name, const QString& percent, int type) {
+        if (type == type_ && name == name_ && percent == percent_)
+            return;
+        name_ = name;
+        percent_ = percent;
+        type_ = type;
+        emitDataChanged();
+    }
+
     QVariant data(int column, int role) const override {
+        if (IsText(column, role))
+            return column == TypeColumn ? name_ : percent_;
+        if (IsType(column, role))
+            return type_ >= 0 ? QVariant(type_) : QVariant();
         if (column == PercentColumn && role == TCachedTextDelegate::BarPercentRole)
-            return text(PercentColumn).chopped(1).toInt(); // "  6%" shows a bar of 6
+            return percent_.chopped(1).toInt(); // "  6%" shows a bar of 6
         return QTreeWidgetItem::data(column, role);
     }
+
+    void setData(int column, int role, const QVariant& value) override {
+        if (IsText(column, role))
+            Show(column == TypeColumn ? value.toString() : name_,
+                 column == PercentColumn ? value.toString() : percent_, type_);
+        else if (IsType(column, role))
+            Show(name_, percent_, value.toInt());
+        else
+            QTreeWidgetItem::setData(column, role, value);
+    }
+
+private:
+    static bool IsText(int column, int role) {
+        return (role == Qt::DisplayRole || role == Qt::EditRole) &&
+               (column == TypeColumn || column == PercentColumn);
+    }
+    static bool IsType(int column, int role) {
+        return column == TypeColumn && role == TTypeChoice::TypeRole;
+    }
+
+    QString name_;
+    QString percent_;
+    int type_ = -1; // none yet
 };
 
 // The rating of full confidence in a pole: the left one (0) is -4, the right one +4.
@@ -308,14 +345,12 @@ void TMainForm::BtnCalcClick() {
         const int rows = static_cast<int>(ResultList->size());
         for (int row = 0; row < rows; ++row) {
             const tarvel::ResultEntry& entry = (*ResultList)[ResultList->size() - 1 - row];
-            QTreeWidgetItem* item = ListView->topLevelItem(row);
+            auto* item = static_cast<TResultItem*>(ListView->topLevelItem(row));
             if (!item) {
                 item = new TResultItem(ListView);
                 item->setTextAlignment(PercentColumn, Qt::AlignRight | Qt::AlignVCenter);
             }
-            item->setText(TypeColumn, TypeName(entry.Type));
-            item->setText(PercentColumn, QString::fromUtf8(entry.Text()) + u'%');
-            item->setData(TypeColumn, TTypeChoice::TypeRole, entry.Type);
+            item->Show(TypeName(entry.Type), QString::fromUtf8(entry.Text()) + u'%', entry.Type);
         }
         while (ListView->topLevelItemCount() > rows)
             delete ListView->topLevelItem(rows);

@@ -2,7 +2,9 @@
 // The cached-text delegate puts each cell's text where Qt's own delegate puts it, left- and
 // right-aligned alike, and again after the text changes; a percentage cell's bar, as long as its
 // share of the cell and at least a third of the row high, stands behind the number at the cell's
-// trailing edge, leaves the text as it is and keeps it readable, selected or not.
+// trailing edge, leaves the text as it is and keeps it readable, selected or not. A cell copied
+// from an earlier painting shows what painting it afresh shows, wherever it has moved and whatever
+// changed around it.
 
 #include "CachedTextDelegate.h"
 #include "Tones.h"
@@ -80,7 +82,40 @@ QRect CellOf(const QTreeWidget& view, QTreeWidgetItem* item, int column) {
                                                        view.viewport()->height()));
 }
 
+// The view painted onto an image, as a window's backing store is painted.
+QImage PaintedOntoImage(QTreeWidget& view) {
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    view.render(&image);
+    return image;
+}
+
+// The rows of a list before and after a change, as the main window rewrites them in place.
+struct ListState {
+    QList<std::pair<QString, int>> rows;
+    int selectedRow = -1;
+    QColor highlight = Highlight;
+};
+
+void Show(QTreeWidget& view, const ListState& state) {
+    while (view.topLevelItemCount() < state.rows.size())
+        AddRow(view, QString(), QString(), 0);
+    for (int row = 0; row < state.rows.size(); ++row) {
+        QTreeWidgetItem* item = view.topLevelItem(row);
+        const auto& [name, percent] = state.rows[row];
+        item->setText(TypeColumn, name);
+        item->setText(PercentColumn, PercentText(percent));
+        item->setData(PercentColumn, TCachedTextDelegate::BarPercentRole, percent);
+        item->setSelected(row == state.selectedRow);
+    }
+    QPalette palette = view.palette();
+    palette.setColor(QPalette::Highlight, state.highlight);
+    view.setPalette(palette);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(ListState)
 
 class CachedTextDelegateTest : public QObject {
     Q_OBJECT
@@ -225,6 +260,28 @@ private slots:
         QVERIFY(bar != background);
         const double contrast = StrongestContrastIn(image, cell, bar);
         QVERIFY2(contrast >= MinTextContrast, qPrintable(QString::number(contrast)));
+    }
+
+    void repaintedCellsLookAsIfDrawnAfresh_data() {
+        QTest::addColumn<ListState>("before");
+        QTest::addColumn<ListState>("after");
+        const QList<std::pair<QString, int>> rows{{"Дюма, ISFP", 38}, {"Гюго, ESFJ", 6}};
+        const QList<std::pair<QString, int>> swapped{rows[1], rows[0]};
+        QTest::newRow("rows that swap places") << ListState{rows} << ListState{swapped};
+        QTest::newRow("a selected row moving down") << ListState{rows, 0} << ListState{swapped, 1};
+        QTest::newRow("a selected row whose highlight changes")
+            << ListState{rows, 0} << ListState{rows, 0, QColor(0, 0, 255)};
+    }
+    void repaintedCellsLookAsIfDrawnAfresh() {
+        QFETCH(ListState, before);
+        QFETCH(ListState, after);
+        auto repainted = MakeView(true);
+        Show(*repainted, before);
+        PaintedOntoImage(*repainted);
+        Show(*repainted, after);
+        auto fresh = MakeView(true);
+        Show(*fresh, after);
+        QCOMPARE(PaintedOntoImage(*repainted), PaintedOntoImage(*fresh));
     }
 };
 

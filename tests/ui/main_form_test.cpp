@@ -214,6 +214,17 @@ private slots:
         }
     }
 
+    // Turned bold and back, as every key press on a slider turns it: the label takes the size of
+    // its text in the font it has each time.
+    void poleLabelFitsItsTextAtEveryTurn() {
+        QLabel* pole = rightPoles[0];
+        for (const int position : {4, 0, 4, 0}) {
+            sliders[0]->setValue(position);
+            QCOMPARE(pole->font().bold(), position > 0);
+            QCOMPARE(pole->size(), pole->sizeHint());
+        }
+    }
+
     void reset_data() {
         QTest::addColumn<bool>("automatic");
         QTest::addColumn<Ratings>("ratings");

@@ -35,31 +35,36 @@ class PanelTest : public QObject {
 
 private slots:
     void captionPaintsAsDrawText_data() {
-        QTest::addColumn<QString>("before");
+        QTest::addColumn<QStringList>("before"); // each shown in turn
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("bold");
-        QTest::newRow("a blank") << QString() << QStringLiteral(" ") << false;
+        const QString all = QStringLiteral("Число влияющих базисов: 840 из 840");
+        const QString few = QStringLiteral("Число влияющих базисов: 8 из 840");
+        QTest::newRow("a blank") << QStringList{} << QStringLiteral(" ") << false;
         QTest::newRow("the basis counter")
-            << QString() << QStringLiteral("Число влияющих базисов: 224 из 840") << false;
-        QTest::newRow("a changed caption")
-            << QStringLiteral("Число влияющих базисов: 840 из 840")
-            << QStringLiteral("Число влияющих базисов: 8 из 840") << false;
+            << QStringList{} << QStringLiteral("Число влияющих базисов: 224 из 840") << false;
+        QTest::newRow("a changed caption") << QStringList{all} << few << false;
+        QTest::newRow("a caption brought back") << QStringList{all, few} << all << false;
+        QTest::newRow("a caption brought back in a changed font")
+            << QStringList{all, few} << all << true;
         QTest::newRow("a changed font")
-            << QStringLiteral("Число влияющих базисов: 48 из 840")
+            << QStringList{QStringLiteral("Число влияющих базисов: 48 из 840")}
             << QStringLiteral("Число влияющих базисов: 48 из 840") << true;
         QTest::newRow("longer than the panel, cut at its contents")
-            << QString()
+            << QStringList{}
             << QStringLiteral("Число влияющих базисов: 840 из 840, и ещё длинный хвост") << false;
     }
     void captionPaintsAsDrawText() {
-        QFETCH(QString, before);
+        QFETCH(QStringList, before);
         QFETCH(QString, caption);
         QFETCH(bool, bold);
         TPanel panel(nullptr);
         panel.setFont(DesignFont());
         panel.resize(PanelSize);
-        panel.SetCaption(before);
-        panel.grab(); // lays out the first caption
+        for (const QString& earlier : before) {
+            panel.SetCaption(earlier);
+            panel.grab(); // lays it out
+        }
         panel.SetCaption(caption);
         QFont font = panel.font();
         font.setBold(bold);

@@ -2,13 +2,18 @@
 #pragma once
 // Paints the texts of item-view cells from laid-out copies kept per text, so that refilling a
 // list with texts it showed before does not shape them again. The rest of a cell (background,
-// selection, focus) is painted by the style as usual. Meant for cells that hold nothing but one
+// selection, focus) is painted by the style as usual. A cell painted whole onto an image is kept
+// as painted, and a cell of the same look is copied from it rather than drawn again: a list that
+// shows the same few rows in new orders repaints at the cost of copies. Meant for cells that hold
+// nothing but one
 // line of text, taken from a small set of texts, as in the result list. A cell that carries a
 // percentage also shows it as a bar behind the text, growing from the cell's trailing edge, where
 // a right-aligned number stands.
 
 #include <QColor>
+#include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QPalette>
 #include <QStaticText>
 #include <QStyledItemDelegate>
@@ -32,6 +37,29 @@ public:
                const QModelIndex& index) const override;
 
 private:
+    // What a cell's pixels depend on: its contents and their look, and what lay under it.
+    struct CellLook {
+        QString text;
+        int barPercent;
+        int state;
+        int features;
+        QSize size;
+        int alignment;
+        int direction;
+        qint64 palette;
+        QFont font;
+        int dpi;
+        int format;
+
+        bool operator==(const CellLook&) const = default;
+        friend size_t qHash(const CellLook& look, size_t seed) {
+            return qHashMulti(seed, look.text, look.barPercent, look.state, look.size.width(),
+                              look.size.height(), look.palette);
+        }
+    };
+
+    void PaintCell(QPainter* painter, QStyleOptionViewItem& cell, const QVariant& barPercent) const;
+
     // The bar's colours in a plain and a selected row, for each colour group of one palette.
     struct BarTones {
         QColor plain;
@@ -44,6 +72,7 @@ private:
                  int percent, QPalette::ColorGroup group) const;
 
     mutable QHash<QString, QStaticText> laidOut_;
+    mutable QHash<CellLook, QImage> painted_;
     mutable qint64 barTonesPalette_ = -1; // the cache key of the palette they were mixed from
     mutable std::array<BarTones, QPalette::NColorGroups> barTones_;
 };

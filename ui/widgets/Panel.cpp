@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
+#include <utility>
+
 namespace {
 
 constexpr int BevelWidth = 1;
@@ -25,7 +27,10 @@ void TPanel::SetCaption(const QString& caption) {
     if (caption == caption_)
         return;
     caption_ = caption;
-    captionLaidOut_ = false;
+    const bool previousFits = previousLaidOut_ && previousCaption_->text() == caption;
+    std::swap(laidOutCaption_, previousCaption_);
+    previousLaidOut_ = captionLaidOut_;
+    captionLaidOut_ = previousFits;
     update(contentsRect()); // the bevels stay as they are
     // The caption is the panel's accessible name: a screen reader hears of the new one.
     QAccessibleEvent nameChanged(this, QAccessible::NameChanged);
@@ -35,7 +40,7 @@ void TPanel::SetCaption(const QString& caption) {
 void TPanel::changeEvent(QEvent* event) {
     QFrame::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange)
-        captionLaidOut_ = false;
+        captionLaidOut_ = previousLaidOut_ = false;
 }
 
 void TPanel::paintEvent(QPaintEvent* event) {
@@ -51,7 +56,7 @@ void TPanel::paintEvent(QPaintEvent* event) {
         LayOutCaption();
     // Centred in the contents and cut at their edges, as QPainter::drawText places a line.
     const QRect area = contentsRect();
-    const QTextLine line = laidOutCaption_.lineAt(0);
+    const QTextLine line = laidOutCaption_->lineAt(0);
     if (line.horizontalAdvance() > area.width() || line.height() > area.height())
         painter.setClipRect(area, Qt::IntersectClip);
     line.draw(&painter, QPointF(area.x() + (area.width() - line.horizontalAdvance()) / 2,
@@ -59,16 +64,16 @@ void TPanel::paintEvent(QPaintEvent* event) {
 }
 
 void TPanel::LayOutCaption() {
-    laidOutCaption_.setText(caption_);
-    laidOutCaption_.setFont(QFont(font(), this));
+    laidOutCaption_->setText(caption_);
+    laidOutCaption_->setFont(QFont(font(), this));
     QTextOption option;
     option.setWrapMode(QTextOption::ManualWrap);
     option.setTextDirection(layoutDirection());
-    laidOutCaption_.setTextOption(option);
-    laidOutCaption_.setCacheEnabled(true);
-    laidOutCaption_.beginLayout();
-    QTextLine line = laidOutCaption_.createLine();
+    laidOutCaption_->setTextOption(option);
+    laidOutCaption_->setCacheEnabled(true);
+    laidOutCaption_->beginLayout();
+    QTextLine line = laidOutCaption_->createLine();
     line.setLineWidth(contentsRect().width());
-    laidOutCaption_.endLayout();
+    laidOutCaption_->endLayout();
     captionLaidOut_ = true;
 }

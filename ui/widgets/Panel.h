@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTextLayout>
 
+#include <memory>
+
 class TPanel : public QFrame {
     Q_OBJECT
 
@@ -25,7 +27,10 @@ private:
 
     QString caption_;
     // The caption shaped once per text and font: a panel repaints far more often than its
-    // caption changes, whenever a control on it does.
-    QTextLayout laidOutCaption_;
+    // caption changes, whenever a control on it does. The caption before stays shaped too, for
+    // a slider stepped there and back brings it again.
+    std::unique_ptr<QTextLayout> laidOutCaption_ = std::make_unique<QTextLayout>();
     bool captionLaidOut_ = false;
+    std::unique_ptr<QTextLayout> previousCaption_ = std::make_unique<QTextLayout>();
+    bool previousLaidOut_ = false;
 };
