@@ -47,6 +47,14 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
         <source>unknown language &apos;%1&apos;: use ru or en</source>
         <translation>unknown language &apos;%1&apos;: use ru or en</translation>
     </message>
+    <message>
+        <source>argument %1</source>
+        <translation>argument %1</translation>
+    </message>
+    <message>
+        <source>one ratings file or rating text is taken, not more</source>
+        <translation>one ratings file or rating text is taken, not more</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonSummary</name>

@@ -3,15 +3,21 @@
 
 #include "RatingsFileIO.h"
 #include "ratings_file.h"
+#include "tarvel_version.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
 
-constexpr char ProgramName[] = "tarvel";
-
 QString Message(const QString& source, const QString& reason) {
-    return QStringLiteral("%1: %2: %3").arg(QLatin1String(ProgramName), source, reason);
+    return QStringLiteral("%1: %2: %3").arg(QLatin1String(tarvel::ApplicationName), source, reason);
+}
+
+// The command line speaks English, as tarvel-estimate does; its texts still go through the
+// translation system.
+QString ArgumentName(int number) {
+    return QCoreApplication::translate("CommandLine", "argument %1").arg(number);
 }
 
 } // namespace
@@ -21,15 +27,16 @@ std::variant<TStart, QString> ReadStart(const QStringList& arguments) {
     if (arguments.isEmpty())
         return TStart{};
     if (arguments.size() > 1)
-        return Message(QStringLiteral("argument 2"),
-                       QStringLiteral("one ratings file or rating text is taken, not more"));
+        return Message(ArgumentName(2),
+                       QCoreApplication::translate(
+                           "CommandLine", "one ratings file or rating text is taken, not more"));
     const QString& argument = arguments.constFirst();
     if (argument.contains(QLatin1Char(tarvel::RatingDelimiter))) {
         const QByteArray utf8 = argument.toUtf8();
         const tarvel::RatingsReading reading =
             tarvel::ReadRatingText(std::string_view(utf8.constData(), utf8.size()));
         if (!reading.ratings)
-            return Message(QStringLiteral("argument 1"), QString::fromStdString(reading.error));
+            return Message(ArgumentName(1), QString::fromStdString(reading.error));
         return TStart{reading.ratings, {}};
     }
     const TFileReading reading = ReadRatingsFile(argument);
