@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The combination dialog: a checkable list of the types, filled by the main window, with "OK",
-// "Отмена" and "Сброс". It lives from start-up to exit and is only hidden between uses, so its
-// check marks carry over from one opening to the next.
+// "Отмена" and "Сброс". It lives from its first opening to exit and is only hidden between uses, so
+// its check marks carry over from one opening to the next.
 
 #include <QDialog>
 #include <QList>

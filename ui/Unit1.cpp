@@ -314,18 +314,34 @@ void TMainForm::FormShow() {
     if (typesFilled_)
         return;
     typesFilled_ = true;
-    Q_ASSERT(CombForm);
-    CombForm->ClearTypes();
     for (int type = 0; type < tarvel::TypeCount; ++type) {
-        const QString name = TypeName(type);
-        QAction* item = PopupMenu1->addAction(name);
+        QAction* item = PopupMenu1->addAction(TypeName(type));
         item->setData(type);
         connect(item, &QAction::triggered, this, [this, item] { Type1Click(*item); });
         const int typesSoFar = type + 1;
         if (typesSoFar % TypeMenuGroupSize == 0 && typesSoFar < tarvel::TypeCount)
             PopupMenu1->addSeparator();
-        CombForm->AppendType(name);
     }
+    if (CombForm)
+        FillCombForm();
+}
+
+// Built as a child, the dialog stays above this window and off the task bar, and lives on hidden
+// between openings, keeping its check marks.
+TCombForm& TMainForm::CombDialog() {
+    if (!CombForm)
+        CombForm = new TCombForm(this);
+    FillCombForm();
+    return *CombForm;
+}
+
+void TMainForm::FillCombForm() {
+    if (combFilled_)
+        return;
+    combFilled_ = true;
+    CombForm->ClearTypes();
+    for (int type = 0; type < tarvel::TypeCount; ++type)
+        CombForm->AppendType(TypeName(type));
 }
 
 void TMainForm::BtnCalcClick() {
@@ -392,9 +408,10 @@ void TMainForm::Label3Click() {
 // On OK every trait goes to the pole all ticked types share, at full strength, or to 0 where they
 // differ. The calculations come from the sliders that move, one each; the preset runs none itself.
 void TMainForm::N1Click() {
-    if (CombForm->exec() != QDialog::Accepted)
+    TCombForm& combForm = CombDialog();
+    if (combForm.exec() != QDialog::Accepted)
         return;
-    const QList<int> ticked = CombForm->CheckedTypes();
+    const QList<int> ticked = combForm.CheckedTypes();
     for (int trait = 0; trait < tarvel::TraitCount; ++trait) {
         const std::optional<int> pole = CommonPole(trait, ticked);
         Slider(trait)->setValue(pole ? PoleExtreme(*pole) : 0);

@@ -42,8 +42,8 @@ public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // The combination dialog, which the program creates after this window and destroys before it.
-    // It has to be handed over before the window is first shown, when its list of types is filled.
+    // The combination dialog. Without one handed over before the first showing, the window builds
+    // its own on the first opening, so that start-up does without it.
     void SetCombForm(TCombForm* combForm) { CombForm = combForm; }
 
     // Open, save, copy, paste, drops and the question before changes are lost.
@@ -69,6 +69,8 @@ private:
     void FormCreate();
     void FormDestroy();
     void FormShow();
+    TCombForm& CombDialog();
+    void FillCombForm();
     void BtnCalcClick();
     void BtnExitClick();
     void BtnResetClick();
@@ -106,4 +108,5 @@ private:
     std::optional<tarvel::RatingArray> calculatedRatings_; // none before the first calculation
     bool shownBefore_ = false;
     bool typesFilled_ = false;
+    bool combFilled_ = false;
 };

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Tarvel's start-up: who the program is, its command line, the application, its icon, the main
-// window, the combination dialog it needs from its first showing on, the message loop.
+// Tarvel's start-up: who the program is, its command line, the application with its font
+// configuration read alongside, the main window and its icon, the message loop.
 
 #include "AboutInfo.h"
-#include "Comb.h"
 #include "CommandLine.h"
 #include "DocumentCommands.h"
-#include "ProgramIcon.h"
+#include "FontConfigWarmUp.h"
 #include "Unit1.h"
 #include "tarvel_version.h"
 
@@ -24,15 +23,14 @@ int main(int argc, char* argv[]) {
         return *commandLine.exitStatus;
     }
 
+    TFontConfigWarmUp fontConfig;
     QApplication application(argc, argv);
-    QApplication::setWindowIcon(ProgramIcon());
     InstallTranslations(application, commandLine.language.value_or(SystemLanguage()));
 
-    // Declared in this order, the dialog is destroyed first on the way out, then the main window.
-    // Its parent keeps it above the main window and off the task bar.
+    fontConfig.Wait();
     TMainForm mainForm;
-    TCombForm combForm(&mainForm);
-    mainForm.SetCombForm(&combForm);
+    // The dialogs and message boxes show the main window's icon too.
+    QApplication::setWindowIcon(mainForm.windowIcon());
     mainForm.DocumentCommands().Start(commandLine.start);
     mainForm.show();
     return QApplication::exec();

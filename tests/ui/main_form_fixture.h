@@ -50,6 +50,10 @@ inline QStringList TabStopsAfterBtnCalc() {
     return stops;
 }
 
+// Whether the test hands the window a combination dialog of its own to reach it by, or leaves the
+// window to build one on its first opening, as the program does.
+enum class CombDialog { HandedOver, BuiltByTheWindow };
+
 // A test class derives from this, opens the window in init() and closes it in cleanup().
 class MainFormFixture {
 protected:
@@ -79,10 +83,12 @@ protected:
 
     static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
-    void openWindow() {
+    void openWindow(CombDialog dialog = CombDialog::HandedOver) {
         form = std::make_unique<TMainForm>();
-        combForm = std::make_unique<TCombForm>(form.get());
-        form->SetCombForm(combForm.get());
+        if (dialog == CombDialog::HandedOver) {
+            combForm = std::make_unique<TCombForm>(form.get());
+            form->SetCombForm(combForm.get());
+        }
         dialogs = ScriptedDialogs();
         form->DocumentCommands().SetDialogs(&dialogs);
         form->show();

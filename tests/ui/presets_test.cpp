@@ -6,6 +6,7 @@
 #include "typology_tables.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -432,6 +433,58 @@ private slots:
             QCOMPARE(checkedTypes(), QList<int>{3});
             click(btnCancel);
         });
+    }
+
+    // The program hands over no dialog: the window builds its own on the first opening, lists the
+    // types in it as the handed-over one, and keeps it with its marks for the next opening.
+    void windowBuildsTheDialogOnTheFirstOpeningAndKeepsIt() {
+        closeWindow();
+        openWindow(CombDialog::BuiltByTheWindow);
+        QCOMPARE(form->findChild<TCombForm*>(), nullptr);
+
+        TCombForm* built = nullptr;
+        const auto inBuiltDialog = [&](const std::function<void(TCombForm&)>& drive) {
+            bool driven = false;
+            QTimer::singleShot(0, form.get(), [&] {
+                auto* open = qobject_cast<TCombForm*>(QApplication::activeModalWidget());
+                QVERIFY2(open, "no combination dialog opened");
+                driven = true;
+                drive(*open);
+                if (open->isVisible()) {
+                    open->reject();
+                    QFAIL("the dialog was left open");
+                }
+            });
+            chooseFromMenu(Combinations);
+            QVERIFY2(driven, "the dialog did not open");
+        };
+
+        inBuiltDialog([&](TCombForm& open) {
+            built = &open;
+            QCOMPARE(open.parent(), form.get());
+            QCOMPARE(open.windowTitle(), QStringLiteral("Комбинации типов"));
+            find(&open, combList, "CombList");
+            QStringList names;
+            for (int type = 0; type < combList->topLevelItemCount(); ++type)
+                names.append(listItem(type)->text(0));
+            QStringList expected;
+            for (int type = 0; type < TypeCount; ++type)
+                expected.append(TypeName(type));
+            QCOMPARE(names, expected);
+            QCOMPARE(checkedTypes(), QList<int>{});
+            tick({0, 1});
+            click(open.findChild<QPushButton*>("BtnOK"));
+        });
+        QCOMPARE(sliderPositions(), Types0And1);
+
+        showAgain();
+        inBuiltDialog([&](TCombForm& open) {
+            QCOMPARE(&open, built);
+            QCOMPARE(combList->topLevelItemCount(), TypeCount);
+            QCOMPARE(checkedTypes(), (QList<int>{0, 1}));
+            click(open.findChild<QPushButton*>("BtnCancel"));
+        });
+        QCOMPARE(form->findChildren<TCombForm*>().size(), 1);
     }
 
     void resetClearsEveryCheckMarkAndKeepsTheDialogOpen() {
