@@ -19,6 +19,7 @@ public:
     QColor Tone() const { return tone_; }
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
