@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
-// Tarvel's start-up: who the program is, its command line, the application with its font
-// configuration read alongside, the main window and its icon, the message loop.
+// Tarvel's start-up: who the program is, its command line, the application with its fonts read
+// alongside, the main window and its icon, the message loop.
 
 #include "AboutInfo.h"
 #include "CommandLine.h"
 #include "DocumentCommands.h"
-#include "FontConfigWarmUp.h"
+#include "FontWarmUp.h"
 #include "Unit1.h"
 #include "tarvel_version.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
@@ -23,11 +24,14 @@ int main(int argc, char* argv[]) {
         return *commandLine.exitStatus;
     }
 
-    TFontConfigWarmUp fontConfig;
+    TFontWarmUp fonts;
     QApplication application(argc, argv);
+    fonts.ApplicationReady();
     InstallTranslations(application, commandLine.language.value_or(SystemLanguage()));
-
-    fontConfig.Wait();
+    // The first question whether a screen reader listens connects to the accessibility bus and
+    // waits on the session bus; the fonts are read meanwhile.
+    QAccessible::isActive();
+    fonts.Wait();
     TMainForm mainForm;
     // The dialogs and message boxes show the main window's icon too.
     QApplication::setWindowIcon(mainForm.windowIcon());
