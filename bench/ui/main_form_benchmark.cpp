@@ -3,7 +3,6 @@
 // list, counter and rows on screen) and to open, against a bare window of the same size that is
 // opened the same way. Runs on the offscreen platform unless another one is asked for.
 
-#include "Comb.h"
 #include "TrackBar.h"
 #include "Unit1.h"
 
@@ -59,11 +58,8 @@ template <typename MakeWindow> void Startup(benchmark::State& state, MakeWindow 
 }
 
 void MainFormStartup(benchmark::State& state) {
-    Startup(state, [] {
-        auto form = std::make_unique<TMainForm>();
-        form->SetCombForm(new TCombForm(form.get())); // freed with the window
-        return form;
-    });
+    // As the program does, without the combination dialog, which the window builds when it opens.
+    Startup(state, [] { return std::make_unique<TMainForm>(); });
 }
 
 void BareFormStartup(benchmark::State& state) {
@@ -74,16 +70,10 @@ void BareFormStartup(benchmark::State& state) {
     });
 }
 
-// The main window with its dialog, shown and painted once.
+// The main window, shown and painted once.
 struct PaintedMainForm {
     TMainForm form;
-    TCombForm combForm{&form};
-    bool painted = false;
-
-    PaintedMainForm() {
-        form.SetCombForm(&combForm);
-        painted = ShowAndPaint(form);
-    }
+    bool painted = ShowAndPaint(form);
 };
 
 // A left click on a row of the result list, as a user chooses a type.

@@ -40,6 +40,13 @@ QString TypeName(int type) {
     return QString::fromUtf8(tarvel::TypeNames[type]);
 }
 
+QStringList AllTypeNames() {
+    QStringList names;
+    for (int type = 0; type < TypeCount; ++type)
+        names.append(TypeName(type));
+    return names;
+}
+
 int MovedFromZero(const Ratings& ratings) {
     return int(std::ranges::count_if(ratings, [](int rating) { return rating != 0; }));
 }
@@ -125,6 +132,13 @@ private:
     }
 
     QTreeWidgetItem* listItem(int type) const { return combList->topLevelItem(type); }
+
+    QStringList listedNames() const {
+        QStringList names;
+        for (int type = 0; type < combList->topLevelItemCount(); ++type)
+            names.append(listItem(type)->text(0));
+        return names;
+    }
 
     // Clicks the item's check box, where a click toggles the mark.
     void tick(int type) {
@@ -322,13 +336,7 @@ private slots:
 
     void dialogListsEveryTypeUncheckedInOneColumn() {
         inCombinationDialog([&] {
-            QStringList names;
-            for (int type = 0; type < combList->topLevelItemCount(); ++type)
-                names.append(listItem(type)->text(0));
-            QStringList expected;
-            for (int type = 0; type < TypeCount; ++type)
-                expected.append(TypeName(type));
-            QCOMPARE(names, expected);
+            QCOMPARE(listedNames(), AllTypeNames());
             QCOMPARE(checkedTypes(), QList<int>{});
             QVERIFY(combList->isHeaderHidden());
             QCOMPARE(combList->columnCount(), 1);
@@ -464,13 +472,7 @@ private slots:
             QCOMPARE(open.parent(), form.get());
             QCOMPARE(open.windowTitle(), QStringLiteral("Комбинации типов"));
             find(&open, combList, "CombList");
-            QStringList names;
-            for (int type = 0; type < combList->topLevelItemCount(); ++type)
-                names.append(listItem(type)->text(0));
-            QStringList expected;
-            for (int type = 0; type < TypeCount; ++type)
-                expected.append(TypeName(type));
-            QCOMPARE(names, expected);
+            QCOMPARE(listedNames(), AllTypeNames());
             QCOMPARE(checkedTypes(), QList<int>{});
             tick({0, 1});
             click(open.findChild<QPushButton*>("BtnOK"));
