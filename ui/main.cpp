@@ -2,7 +2,6 @@
 // Tarvel's start-up: who the program is, its command line, the application with its fonts read
 // alongside, the main window and its icon, the message loop.
 
-#include "AboutInfo.h"
 #include "CommandLine.h"
 #include "DocumentCommands.h"
 #include "FontWarmUp.h"
