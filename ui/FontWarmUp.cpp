@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "FontWarmUp.h"
 
+#include "DesignFont.h"
+
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QStringList>
 
 #ifdef TARVEL_HAVE_FONTCONFIG
@@ -23,17 +26,29 @@ void RunWhenIdle() {
 #endif
 }
 
+// A family the database lacks, such as the platform's "Sans Serif", sends Qt to fontconfig for a
+// list of fallbacks per script, which Qt keeps for every thread. A measure in the common script and
+// one in Cyrillic asks for the two lists the window's texts need.
+void PickFallbacks() {
+    const QFontMetrics metrics(DesignFont());
+    static_cast<void>(metrics.height());
+    static_cast<void>(metrics.horizontalAdvance(QStringLiteral("Тарвель")));
+}
+
 } // namespace
 
 TFontWarmUp::TFontWarmUp() {
-    reader_ = std::thread([ready = applicationReady_.get_future()]() mutable {
+    reader_ = std::thread([this, ready = applicationReady_.get_future()]() mutable {
         RunWhenIdle();
 #ifdef TARVEL_HAVE_FONTCONFIG
         // FcInit keeps what it reads as the current configuration, which Qt's own FcInit finds.
         FcInit();
 #endif
-        if (ready.get())
-            QFontDatabase::families(); // fills the database, which all threads share
+        if (!ready.get())
+            return;
+        QFontDatabase::families(); // fills the database, which all threads share
+        databaseRead_.set_value();
+        PickFallbacks();
     });
 }
 
@@ -46,6 +61,11 @@ TFontWarmUp::~TFontWarmUp() {
 
 void TFontWarmUp::ApplicationReady() {
     Release(true);
+}
+
+void TFontWarmUp::WaitForDatabase() {
+    if (released_)
+        databaseReadNotice_.wait();
 }
 
 void TFontWarmUp::Wait() {

@@ -30,11 +30,12 @@ int main(int argc, char* argv[]) {
     // The first question whether a screen reader listens connects to the accessibility bus and
     // waits on the session bus; the fonts are read meanwhile.
     QAccessible::isActive();
-    fonts.Wait();
+    fonts.WaitForDatabase();
     TMainForm mainForm;
     // The dialogs and message boxes show the main window's icon too.
     QApplication::setWindowIcon(mainForm.windowIcon());
     mainForm.DocumentCommands().Start(commandLine.start);
     mainForm.show();
+    fonts.Wait();
     return QApplication::exec();
 }
