@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Tarvel's start-up: who the program is, its command line, the application with its fonts read
-// alongside, the main window and its icon, the message loop.
+// alongside, the main window with its icon and its memory mapped ahead, the message loop.
 
+#include "BackingStoreMemory.h"
 #include "CommandLine.h"
 #include "DocumentCommands.h"
 #include "FontWarmUp.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(mainForm.windowIcon());
     mainForm.DocumentCommands().Start(commandLine.start);
     mainForm.show();
+    MapBackingStoreMemory(mainForm); // while the display maps the window
     fonts.Wait();
     return QApplication::exec();
 }
