@@ -154,6 +154,10 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
     CreateControls();
     FormCreate();
     CreateDocumentCommands();
+    // Qt hands the icon of a window it creates to the window system twice, when the native window
+    // is made and again right after; the icon of a window that stands goes once.
+    create();
+    setWindowIcon(ProgramIcon());
 }
 
 TMainForm::~TMainForm() {
@@ -163,7 +167,6 @@ TMainForm::~TMainForm() {
 // The designed controls, created in tab order, which Qt takes as the focus chain.
 void TMainForm::CreateControls() {
     setWindowTitle(tr(about::ProgramTitle));
-    setWindowIcon(ProgramIcon());
     setFont(DesignFont());
     setFixedSize(ClientSize);
 

@@ -97,6 +97,9 @@ private slots:
         QVERIFY(cbAuto->isChecked());
         QVERIFY(!cbLight->isChecked());
         QVERIFY(!form->windowIcon().isNull());
+        QVERIFY(form->windowHandle() != nullptr);
+        QCOMPARE(form->windowHandle()->icon().availableSizes(),
+                 form->windowIcon().availableSizes());
     }
 
     void startupRowsAreNeutral() {
