@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// A shown window's backing store mapped ahead: the first paint then takes its pixels without a page
-// fault for each page, and keeps the store that was mapped.
+// A shown window's backing store mapped ahead: the first paint then writes its pixels without a
+// page fault for each page, and keeps the store that was mapped.
 
-#include "BackingStoreMemory.h"
+#include "StartupMemory.h"
+#include "page_faults.h"
 
 #include <QApplication>
 #include <QBackingStore>
@@ -11,19 +12,11 @@
 #include <QWidget>
 
 #include <cstring>
-#include <sys/mman.h>
-#include <sys/resource.h>
 
 namespace {
 
 // Large enough that the store's memory is fresh from the kernel rather than reused from the heap.
 constexpr QSize WindowSize(1200, 900);
-
-long MinorFaults() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_minflt;
-}
 
 QImage& StoreImage(QWidget& window) {
     QPaintDevice* device = window.backingStore()->paintDevice();
@@ -40,26 +33,16 @@ long FaultsWritingStore(QWidget& window) {
     return MinorFaults() - before;
 }
 
-// Whether this kernel maps memory ahead on request at all (Linux 5.14 and later).
-bool KernelMapsAhead() {
-    constexpr size_t length = 4096;
-    void* const page =
-        mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (page == MAP_FAILED)
-        return false;
-    const bool mapped = madvise(page, length, MADV_POPULATE_WRITE) == 0;
-    munmap(page, length);
-    return mapped;
-}
-
 } // namespace
 
 class BackingStoreMemoryTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void firstWriteTakesNoFaultPerPage() {
-        const long pages = long{WindowSize.width()} * WindowSize.height() * 4 / 4096;
+    void firstPaintIntoAMappedStoreTakesNoFaultPerPage() {
+        if (!FaultsCountable)
+            QSKIP("the sanitizer takes page faults of its own");
+        const long pages = long{WindowSize.width()} * WindowSize.height() * 4 / PageSize;
 
         QWidget unmapped;
         unmapped.setFixedSize(WindowSize);
