@@ -17,6 +17,33 @@
 #include <future>
 #include <vector>
 
+namespace {
+
+// Start-up's order: the reader first, then the application, which it is told of.
+struct StartedFonts {
+    StartedFonts() { fonts.ApplicationReady(); }
+    ~StartedFonts() { fonts.Wait(); } // before the application ends
+
+    TFontWarmUp fonts;
+    int argc = 1;
+    char name[29] = "tarvel-ui-font-warm-up-tests";
+    char* argv[2] = {name, nullptr};
+    QGuiApplication application{argc, argv};
+};
+
+// The widths of the texts in the design font and in its bold.
+std::vector<int> Widths(const QStringList& texts) {
+    QFont bold = DesignFont();
+    bold.setBold(true);
+    std::vector<int> widths;
+    for (const QFont& font : {DesignFont(), bold})
+        for (const QString& text : texts)
+            widths.push_back(QFontMetrics(font).horizontalAdvance(text));
+    return widths;
+}
+
+} // namespace
+
 class FontWarmUpTest : public QObject {
     Q_OBJECT
 
@@ -30,42 +57,23 @@ private slots:
     }
 
     void readsTheDatabaseOnceTheApplicationStands() {
-        TFontWarmUp fonts;
-        int argc = 1;
-        char name[] = "tarvel-ui-font-warm-up-tests";
-        char* argv[] = {name, nullptr};
-        QGuiApplication application(argc, argv);
-        fonts.ApplicationReady();
-        fonts.WaitForDatabase();
+        StartedFonts started;
+        started.fonts.WaitForDatabase();
         QVERIFY(QFontDatabase::families().contains(DesignFont().family()));
-        fonts.Wait();
+        started.fonts.Wait();
     }
 
     // The window measures its texts while the reader still picks the fallback fonts: both threads
     // in Qt's fonts at once, which must give the main thread the widths it gets alone.
     void mainThreadMeasuresWhileTheReaderPicksFallbacks() {
-        const QString texts[] = {QStringLiteral("Экстраверт"), QStringLiteral("Интроверт"),
-                                 QStringLiteral("ENTJ 6%"), QStringLiteral("Базисов: 840")};
-        TFontWarmUp fonts;
-        int argc = 1;
-        char name[] = "tarvel-ui-font-warm-up-tests";
-        char* argv[] = {name, nullptr};
-        QGuiApplication application(argc, argv);
-        fonts.ApplicationReady();
-        fonts.WaitForDatabase();
-        QFont bold = DesignFont();
-        bold.setBold(true);
-        std::vector<int> alongside;
-        for (const QFont& font : {DesignFont(), bold})
-            for (const QString& text : texts)
-                alongside.push_back(QFontMetrics(font).horizontalAdvance(text));
-        fonts.Wait();
-        std::vector<int> alone;
+        const QStringList texts = {QStringLiteral("Экстраверт"), QStringLiteral("Интроверт"),
+                                   QStringLiteral("ENTJ 6%"), QStringLiteral("Базисов: 840")};
+        StartedFonts started;
+        started.fonts.WaitForDatabase();
+        const std::vector<int> alongside = Widths(texts);
+        started.fonts.Wait();
         QFontDatabase::removeAllApplicationFonts(); // empties every cached font engine
-        for (const QFont& font : {DesignFont(), bold})
-            for (const QString& text : texts)
-                alone.push_back(QFontMetrics(font).horizontalAdvance(text));
-        QCOMPARE(alongside, alone);
+        QCOMPARE(alongside, Widths(texts));
     }
 };
 
