@@ -4,6 +4,7 @@
 #include "AboutInfo.h"
 #include "AboutPanelTones.h"
 #include "AutoSizeLabel.h"
+#include "CachedRowsTree.h"
 #include "CachedTextDelegate.h"
 #include "CentreOnScreen.h"
 #include "ClickLabel.h"
@@ -62,7 +63,7 @@ Label* NewAboutLabel(QWidget* parent, const char* name, const QString& text, con
 }
 
 QTreeWidget* NewListView(QWidget* parent) {
-    QTreeWidget* view = Placed(new QTreeWidget(parent), "ListView", ListViewPlace);
+    QTreeWidget* view = Placed(new TCachedRowsTree(parent), "ListView", ListViewPlace);
     view->setHeaderLabels({TMainForm::tr(TypeColumnCaption), TMainForm::tr(PercentColumnCaption)});
     view->headerItem()->setTextAlignment(PercentColumn, Qt::AlignRight | Qt::AlignVCenter);
     view->setRootIsDecorated(false);

@@ -1,34 +1,26 @@
 // SPDX-License-Identifier: MIT
 // The cached-text delegate puts each cell's text where Qt's own delegate puts it, left- and
-// right-aligned alike, and again after the text changes; a percentage cell's bar, as long as its
-// share of the cell and at least a third of the row high, stands behind the number at the cell's
-// trailing edge, leaves the text as it is and keeps it readable, selected or not. A cell copied
-// from an earlier painting shows what painting it afresh shows, wherever it has moved and whatever
-// changed around it.
+// right-aligned alike, again after the text changes and anew in a new font; a percentage cell's
+// bar, as long as its share of the cell and at least a third of the row high, stands behind the
+// number at the cell's trailing edge, leaves the text as it is and keeps it readable, selected or
+// not. A cell copied from an earlier painting shows what painting it afresh shows, wherever it has
+// moved and whatever changed around it.
 
 #include "CachedTextDelegate.h"
 #include "Tones.h"
+#include "list_views.h"
 #include "pixels.h"
 
-#include <QHeaderView>
 #include <QImage>
 #include <QTest>
 #include <QTreeWidget>
 
-#include <memory>
-
 namespace {
 
-constexpr QSize ViewSize{260, 120};
-constexpr int PercentColumnWidth = 80;
 constexpr int FullPercent = 100;
 constexpr int MinFullBarLength = PercentColumnWidth * 3 / 4; // all of the cell but its margins
 constexpr int Tolerance = 1;                                 // pixels
-constexpr int TypeColumn = 0;
-constexpr int PercentColumn = 1;
 constexpr int MinBarHeightShare = 3; // the bar is at least a third of the row high
-// A highlight no text is drawn in, which the bars take their colour from.
-constexpr QColor Highlight{255, 0, 0};
 
 // The smallest rectangle around the pixels of `rect` that differ from its top-left pixel, the
 // background, and from the bar's colour.
@@ -49,32 +41,6 @@ bool Near(const QRect& a, const QRect& b) {
            qAbs(a.top() - b.top()) <= Tolerance && qAbs(a.bottom() - b.bottom()) <= Tolerance;
 }
 
-std::unique_ptr<QTreeWidget> MakeView(bool cached) {
-    auto view = std::make_unique<QTreeWidget>();
-    view->setHeaderLabels({"Тип", "Вероятность"});
-    view->setRootIsDecorated(false);
-    view->header()->setStretchLastSection(false);
-    view->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    view->header()->resizeSection(1, PercentColumnWidth);
-    if (cached)
-        view->setItemDelegate(new TCachedTextDelegate(view.get()));
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Highlight, Highlight);
-    view->setPalette(palette);
-    view->resize(ViewSize);
-    return view;
-}
-
-void AddRow(QTreeWidget& view, const QString& name, const QString& percent, int barPercent) {
-    auto* item = new QTreeWidgetItem(&view, {name, percent});
-    item->setTextAlignment(PercentColumn, Qt::AlignRight | Qt::AlignVCenter);
-    item->setData(PercentColumn, TCachedTextDelegate::BarPercentRole, barPercent);
-}
-
-QString PercentText(int percent) {
-    return QStringLiteral("%1%").arg(percent, 3);
-}
-
 // The part of `column` that `item` takes, in viewport pixels.
 QRect CellOf(const QTreeWidget& view, QTreeWidgetItem* item, int column) {
     return view.visualItemRect(item).intersected(QRect(view.columnViewportPosition(column), 0,
@@ -82,40 +48,7 @@ QRect CellOf(const QTreeWidget& view, QTreeWidgetItem* item, int column) {
                                                        view.viewport()->height()));
 }
 
-// The view painted onto an image, as a window's backing store is painted.
-QImage PaintedOntoImage(QTreeWidget& view) {
-    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    view.render(&image);
-    return image;
-}
-
-// The rows of a list before and after a change, as the main window rewrites them in place.
-struct ListState {
-    QList<std::pair<QString, int>> rows;
-    int selectedRow = -1;
-    QColor highlight = Highlight;
-};
-
-void Show(QTreeWidget& view, const ListState& state) {
-    while (view.topLevelItemCount() < state.rows.size())
-        AddRow(view, QString(), QString(), 0);
-    for (int row = 0; row < state.rows.size(); ++row) {
-        QTreeWidgetItem* item = view.topLevelItem(row);
-        const auto& [name, percent] = state.rows[row];
-        item->setText(TypeColumn, name);
-        item->setText(PercentColumn, PercentText(percent));
-        item->setData(PercentColumn, TCachedTextDelegate::BarPercentRole, percent);
-        item->setSelected(row == state.selectedRow);
-    }
-    QPalette palette = view.palette();
-    palette.setColor(QPalette::Highlight, state.highlight);
-    view.setPalette(palette);
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(ListState)
 
 class CachedTextDelegateTest : public QObject {
     Q_OBJECT
@@ -190,6 +123,19 @@ private slots:
         cached->viewport()->grab();
         fill(*cached, "Гюго, ESFJ", 38);
         fill(*plain, "Гюго, ESFJ", 38);
+        compareInk(*plain, *cached);
+    }
+
+    void redrawsATextInANewFont() {
+        auto plain = MakeView(false);
+        auto cached = MakeView(true);
+        fill(*cached, "Максим Горький, ISTJ", 100);
+        cached->viewport()->grab();
+        QFont bold = cached->font();
+        bold.setBold(true);
+        cached->setFont(bold);
+        plain->setFont(bold);
+        fill(*plain, "Максим Горький, ISTJ", 100);
         compareInk(*plain, *cached);
     }
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "CachedTextDelegate.h"
 
+#include "PaintedCopy.h"
 #include "Tones.h"
 
 #include <QApplication>
-#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -43,61 +43,6 @@ QColor SelectedBar(const QPalette& palette, QPalette::ColorGroup group) {
 // Enough for every text and bar of a long session; past it the copies are made anew.
 constexpr qsizetype MaxPaintedCells = 1024;
 
-// A focus frame or a hover depends on more than the cell: such cells are always drawn.
-constexpr QStyle::State UnkeptStates = QStyle::State_HasFocus | QStyle::State_MouseOver;
-// Where a row stands in the tree shows in its branch lines, not in its cells.
-constexpr QStyle::State BranchStates =
-    QStyle::State_Item | QStyle::State_Children | QStyle::State_Sibling | QStyle::State_Open;
-
-// The image `painter` paints on and the place `rect` takes on it, if every pixel of `rect` lands
-// there unclipped, one to one, and replaces what was there: then what the cell leaves behind is
-// its own look over what the view painted under it.
-struct ImagePlace {
-    QImage* image;
-    QRect rect;
-};
-
-std::optional<ImagePlace> WholeOnImage(QPainter& painter, const QRect& rect) {
-    QPaintEngine* engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Raster || painter.opacity() != 1.0 ||
-        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
-        return std::nullopt;
-    QPaintDevice* device = engine->paintDevice();
-    if (!device || device->devType() != QInternal::Image)
-        return std::nullopt;
-    const QTransform& transform = painter.deviceTransform();
-    const QPoint offset(qRound(transform.dx()), qRound(transform.dy()));
-    if (transform.type() > QTransform::TxTranslate || offset.x() != transform.dx() ||
-        offset.y() != transform.dy())
-        return std::nullopt;
-    auto* image = static_cast<QImage*>(device);
-    const QRect onImage = rect.translated(offset);
-    if (!image->rect().contains(onImage))
-        return std::nullopt;
-    if (painter.hasClipping() && !(QRegion(rect) - painter.clipRegion()).isEmpty())
-        return std::nullopt;
-    const QRegion systemClip = engine->systemClip();
-    if (!systemClip.isEmpty() && !(QRegion(onImage) - systemClip).isEmpty())
-        return std::nullopt;
-    return ImagePlace{image, onImage};
-}
-
-// Solid colours under and in a cell look the same wherever it stands.
-bool SolidIn(const QPalette& palette, QPalette::ColorGroup group) {
-    for (const QPalette::ColorRole role :
-         {QPalette::Base, QPalette::AlternateBase, QPalette::Highlight}) {
-        if (palette.brush(group, role).style() != Qt::SolidPattern)
-            return false;
-    }
-    return true;
-}
-
-QPalette::ColorGroup GroupOf(QStyle::State state) {
-    return !(state & QStyle::State_Enabled) ? QPalette::Disabled
-           : state & QStyle::State_Active   ? QPalette::Normal
-                                            : QPalette::Inactive;
-}
-
 } // namespace
 
 void TCachedTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -127,11 +72,7 @@ void TCachedTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                         int(place->image->format())};
     const auto found = painted_.constFind(look);
     if (found != painted_.cend()) {
-        // A copy, as the pixels were left: drawing them over would blend them.
-        const QPainter::CompositionMode mode = painter->compositionMode();
-        painter->setCompositionMode(QPainter::CompositionMode_Source);
-        painter->drawImage(cell.rect.topLeft(), *found);
-        painter->setCompositionMode(mode);
+        DrawCopy(*painter, cell.rect.topLeft(), *found);
         return;
     }
     PaintCell(painter, cell, barPercent);
@@ -169,12 +110,13 @@ void TCachedTextDelegate::PaintCell(QPainter* painter, QStyleOptionViewItem& cel
 }
 
 const QStaticText& TCachedTextDelegate::LaidOut(const QString& text, const QFont& font) const {
-    auto found = laidOut_.find(text);
+    const std::pair<QString, QFont> key(text, font);
+    auto found = laidOut_.find(key);
     if (found == laidOut_.end()) {
         QStaticText laidOut(text);
         laidOut.setTextFormat(Qt::PlainText);
         laidOut.prepare(QTransform(), font);
-        found = laidOut_.insert(text, laidOut);
+        found = laidOut_.insert(key, laidOut);
     }
     return *found;
 }

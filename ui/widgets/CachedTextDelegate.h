@@ -19,6 +19,7 @@
 #include <QStyledItemDelegate>
 
 #include <array>
+#include <utility>
 
 class TCachedTextDelegate : public QStyledItemDelegate {
     Q_OBJECT
@@ -71,7 +72,8 @@ private:
     void DrawBar(QPainter* painter, const QStyleOptionViewItem& cell, const QRect& area,
                  int percent, QPalette::ColorGroup group) const;
 
-    mutable QHash<QString, QStaticText> laidOut_;
+    // Laid out per text and font: a text measured in another font would stand out of place.
+    mutable QHash<std::pair<QString, QFont>, QStaticText> laidOut_;
     mutable QHash<CellLook, QImage> painted_;
     mutable qint64 barTonesPalette_ = -1; // the cache key of the palette they were mixed from
     mutable std::array<BarTones, QPalette::NColorGroups> barTones_;
