@@ -27,6 +27,7 @@ void TPanel::SetCaption(const QString& caption) {
     if (caption == caption_)
         return;
     caption_ = caption;
+    captionShowsInk_ = !caption.trimmed().isEmpty();
     const bool previousFits = previousLaidOut_ && previousCaption_->text() == caption;
     std::swap(laidOutCaption_, previousCaption_);
     previousLaidOut_ = captionLaidOut_;
@@ -52,6 +53,10 @@ void TPanel::paintEvent(QPaintEvent* event) {
         qDrawShadePanel(&painter, rect().adjusted(BevelWidth, BevelWidth, -BevelWidth, -BevelWidth),
                         palette(), false, BevelWidth);
     }
+    const QFont& lettering = font();
+    if (!captionShowsInk_ && !lettering.underline() && !lettering.overline() &&
+        !lettering.strikeOut())
+        return;
     if (!captionLaidOut_)
         LayOutCaption();
     // Centred in the contents and cut at their edges, as QPainter::drawText places a line.

@@ -26,6 +26,9 @@ private:
     void LayOutCaption();
 
     QString caption_;
+    // A blank caption, such as the single space of a panel that only holds controls, leaves
+    // nothing to draw unless its font draws lines along it.
+    bool captionShowsInk_ = false;
     // The caption shaped once per text and font: a panel repaints far more often than its
     // caption changes, whenever a control on it does. The caption before stays shaped too, for
     // a slider stepped there and back brings it again.

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QStyleOptionSlider>
 #include <QStylePainter>
+#include <QVarLengthArray>
 #include <qdrawutil.h>
 
 namespace {
@@ -61,9 +62,13 @@ void TTrackBar::paintEvent(QPaintEvent*) {
     if (tickPosition() & TicksBelow) {
         const int tickTop = HandleRectAt(value()).bottom() + TickGap;
         const int interval = tickInterval() > 0 ? tickInterval() : singleStep();
+        QVarLengthArray<QLine, 16> ticks;
+        for (int tick = minimum(); tick <= maximum(); tick += interval) {
+            const int x = CentreOf(tick);
+            ticks.append(QLine(x, tickTop, x, tickTop + TickLength - 1));
+        }
         painter.setPen(palette().color(QPalette::WindowText));
-        for (int tick = minimum(); tick <= maximum(); tick += interval)
-            painter.drawLine(CentreOf(tick), tickTop, CentreOf(tick), tickTop + TickLength - 1);
+        painter.drawLines(ticks.data(), int(ticks.size()));
     }
 
     QStyleOptionSlider option;
