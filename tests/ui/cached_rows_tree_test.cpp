@@ -76,13 +76,8 @@ private slots:
     void repaintedRowsLookAsIfDrawnAfresh() {
         QFETCH(ListState, before);
         QFETCH(ListState, after);
-        auto repainted = MakeView<TCachedRowsTree>(true);
-        Show(*repainted, before);
-        PaintedOntoImage(*repainted);
-        Show(*repainted, after);
-        auto fresh = MakeView(true);
-        Show(*fresh, after);
-        QCOMPARE(PaintedOntoImage(*repainted), PaintedOntoImage(*fresh));
+        const auto [repainted, fresh] = RepaintedAndFresh<TCachedRowsTree>(before, after);
+        QCOMPARE(repainted, fresh);
     }
 
     void rowsFollowWhatChangesAroundThem_data() {

@@ -221,13 +221,8 @@ private slots:
     void repaintedCellsLookAsIfDrawnAfresh() {
         QFETCH(ListState, before);
         QFETCH(ListState, after);
-        auto repainted = MakeView(true);
-        Show(*repainted, before);
-        PaintedOntoImage(*repainted);
-        Show(*repainted, after);
-        auto fresh = MakeView(true);
-        Show(*fresh, after);
-        QCOMPARE(PaintedOntoImage(*repainted), PaintedOntoImage(*fresh));
+        const auto [repainted, fresh] = RepaintedAndFresh<QTreeWidget>(before, after);
+        QCOMPARE(repainted, fresh);
     }
 };
 

@@ -79,3 +79,16 @@ inline void Show(QTreeWidget& view, const ListState& state) {
     palette.setColor(QPalette::Highlight, state.highlight);
     view.setPalette(palette);
 }
+
+// The list `View` painted after showing `before` and then `after`, beside a list without kept rows
+// painted once with `after`: the two images a copy must not tell apart.
+template <typename View>
+std::pair<QImage, QImage> RepaintedAndFresh(const ListState& before, const ListState& after) {
+    auto repainted = MakeView<View>(true);
+    Show(*repainted, before);
+    PaintedOntoImage(*repainted);
+    Show(*repainted, after);
+    auto fresh = MakeView(true);
+    Show(*fresh, after);
+    return {PaintedOntoImage(*repainted), PaintedOntoImage(*fresh)};
+}
