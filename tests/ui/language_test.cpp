@@ -92,9 +92,6 @@ QString Overflow(const QWidget* widget) {
                 .arg(rect.width())
                 .arg(rect.height());
         return {};
-    } else if (const auto* panel = qobject_cast<const TPanel*>(widget)) {
-        text = panel->Caption();
-        room = panel->contentsRect().width();
     } else {
         return QStringLiteral("no fit rule for ") + widget->objectName();
     }
