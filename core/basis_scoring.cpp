@@ -6,6 +6,8 @@
 namespace tarvel {
 namespace {
 
+using TypeVector = std::array<double, TypeCount>;
+
 constexpr int MaxTraitPairs = TraitCount * (TraitCount - 1) / 2;
 
 // The rows in colexicographic order fall into runs that share their third and fourth traits; a
@@ -62,159 +64,131 @@ inline std::uint64_t RowWindow(const RowSet& rows, int first, int count) {
     return bits & ((std::uint64_t{1} << count) - 1);
 }
 
-// The kernel for one vector width. Every product is formed as ((f0 * f1) * f2) * f3 of the row's
-// traits in row order and added to the type's sum in row order, exactly as the literal steps do,
-// the unrated traits' factors being exactly 1.0.
-// The vector types are spelled out: a vector size that depends on a template argument is not kept.
-using Vector2 = double __attribute__((vector_size(2 * sizeof(double))));
-using Vector4 = double __attribute__((vector_size(4 * sizeof(double))));
-using Vector8 = double __attribute__((vector_size(8 * sizeof(double))));
+// Every product is formed as ((f0 * f1) * f2) * f3 of the row's traits in row order and added to
+// the type's sum in row order, exactly as the literal steps do, the unrated traits' factors being
+// exactly 1.0. The loops over the sixteen types are unrolled whole, so that the compiler holds the
+// sums and a run's factors in vector registers of whatever width the build has; the functions are
+// inlined into each build, so each is compiled for that build's instruction set. Each path keeps
+// sums of its own: one set shared by both, merged after the branch, kept GCC from vectorizing the
+// row-by-row loop.
 
-// The helpers below pass vectors by value, but they are always inlined into the kernel built for
-// their instruction set, so no call ever crosses the ABI that the compiler warns about.
-#if defined(__GNUC__)
-#pragma GCC diagnostic ignored "-Wpsabi"
-#endif
-
-template <typename Vector> struct Kernel {
-    static constexpr int Lanes = sizeof(Vector) / sizeof(double);
-    static constexpr int Parts = TypeCount / Lanes;
-    using Vectors = Vector[Parts];
-
-    [[gnu::always_inline]] static inline Vector Load(const double* values, int part) {
-        Vector vector;
-        __builtin_memcpy(&vector, values + part * Lanes, sizeof vector);
-        return vector;
-    }
-
-    [[gnu::always_inline]] static inline void Store(const Vector& vector, double* values,
-                                                    int part) {
-        __builtin_memcpy(values + part * Lanes, &vector, sizeof vector);
-    }
-
-    [[gnu::always_inline]] static inline const double* Of(const ScoringInput& input, int trait) {
-        return input.factors[trait]->ofType.data();
-    }
-
-    // Few rows: each row's four factors are multiplied where they are needed.
-    [[gnu::always_inline]] static inline void AddRowByRow(const ScoringInput& input,
-                                                          Vectors& sums) {
-        for (int word = 0; word < RowWords; ++word) {
-            for (std::uint64_t bits = (*input.rows)[word]; bits != 0; bits &= bits - 1) {
-                const Basis& basis = BasisTable[word * 64 + std::countr_zero(bits)];
-                const double* first = Of(input, basis[0]);
-                const double* second = Of(input, basis[1]);
-                const double* third = Of(input, basis[2]);
-                const double* fourth = Of(input, basis[3]);
-                for (int part = 0; part < Parts; ++part) {
-                    sums[part] += ((Load(first, part) * Load(second, part)) * Load(third, part)) *
-                                  Load(fourth, part);
-                }
+// Few rows: each row's four factors are multiplied where they are needed.
+[[gnu::always_inline]] inline void AddRowByRow(const ScoringInput& input, TypeVector& scores) {
+    TypeVector sums{};
+    for (int word = 0; word < RowWords; ++word) {
+        for (std::uint64_t bits = (*input.rows)[word]; bits != 0; bits &= bits - 1) {
+            const Basis& basis = BasisTable[word * 64 + std::countr_zero(bits)];
+            const TypeVector& first = input.factors[basis[0]]->ofType;
+            const TypeVector& second = input.factors[basis[1]]->ofType;
+            const TypeVector& third = input.factors[basis[2]]->ofType;
+            const TypeVector& fourth = input.factors[basis[3]]->ofType;
+#pragma GCC unroll 16
+            for (int type = 0; type < TypeCount; ++type) {
+                sums[type] += ((first[type] * second[type]) * third[type]) * fourth[type];
             }
         }
     }
+    scores = sums;
+}
 
-    // Many rows: the product of each opening pair is formed once, and the third and fourth
-    // factors stay in registers over their run.
-    [[gnu::always_inline]] static inline void AddByRuns(const ScoringInput& input, Vectors& sums) {
-        alignas(64) double pairProducts[MaxTraitPairs][TypeCount];
-        for (int pair = 0; pair < Layout.openingPairCount; ++pair) {
-            const double* first = Of(input, Layout.openingPairs[pair][0]);
-            const double* second = Of(input, Layout.openingPairs[pair][1]);
-            for (int part = 0; part < Parts; ++part) {
-                Store(Load(first, part) * Load(second, part), pairProducts[pair], part);
-            }
+// Many rows: the product of each opening pair is formed once, and the third and fourth factors stay
+// in registers over their run.
+[[gnu::always_inline]] inline void AddByRuns(const ScoringInput& input, TypeVector& scores) {
+    TypeVector sums{};
+    alignas(64) std::array<TypeVector, MaxTraitPairs> pairProducts;
+    for (int pair = 0; pair < Layout.openingPairCount; ++pair) {
+        const TypeVector& first = input.factors[Layout.openingPairs[pair][0]]->ofType;
+        const TypeVector& second = input.factors[Layout.openingPairs[pair][1]]->ofType;
+#pragma GCC unroll 16
+        for (int type = 0; type < TypeCount; ++type) {
+            pairProducts[pair][type] = first[type] * second[type];
         }
-        for (int index = 0; index < Layout.runCount; ++index) {
-            const Run& run = Layout.runs[index];
-            std::uint64_t bits = RowWindow(*input.rows, run.firstRow, run.rowCount);
-            if (bits == 0) {
-                continue;
-            }
-            Vectors third;
-            Vectors fourth;
-            for (int part = 0; part < Parts; ++part) {
-                third[part] = Load(Of(input, run.third), part);
-                fourth[part] = Load(Of(input, run.fourth), part);
-            }
-            for (; bits != 0; bits &= bits - 1) {
-                const int row = run.firstRow + std::countr_zero(bits);
-                const double* opening = pairProducts[Layout.openingPairOfRow[row]];
-                for (int part = 0; part < Parts; ++part) {
-                    sums[part] += (Load(opening, part) * third[part]) * fourth[part];
-                }
+    }
+    for (int index = 0; index < Layout.runCount; ++index) {
+        const Run& run = Layout.runs[index];
+        std::uint64_t bits = RowWindow(*input.rows, run.firstRow, run.rowCount);
+        if (bits == 0) {
+            continue;
+        }
+        // Referred to, not copied: a copy is stored in halves that the vector loads cannot take
+        // straight from the store.
+        const TypeVector& third = input.factors[run.third]->ofType;
+        const TypeVector& fourth = input.factors[run.fourth]->ofType;
+        for (; bits != 0; bits &= bits - 1) {
+            const int row = run.firstRow + std::countr_zero(bits);
+            const TypeVector& opening = pairProducts[Layout.openingPairOfRow[row]];
+#pragma GCC unroll 16
+            for (int type = 0; type < TypeCount; ++type) {
+                sums[type] += (opening[type] * third[type]) * fourth[type];
             }
         }
     }
+    scores = sums;
+}
 
-    [[gnu::always_inline]] static inline int Score(const ScoringInput& input,
-                                                   std::array<double, TypeCount>& scores) {
-        int rowCount = 0;
-        for (const std::uint64_t word : *input.rows) {
-            rowCount += std::popcount(word);
-        }
-        Vectors sums = {};
-        // Below about one row per opening pair, forming the pair products would cost more than it
-        // saves.
-        if (rowCount < Layout.openingPairCount) {
-            AddRowByRow(input, sums);
-        } else {
-            AddByRuns(input, sums);
-        }
-        for (int part = 0; part < Parts; ++part) {
-            Store(sums[part], scores.data(), part);
-        }
-        return rowCount;
+[[gnu::always_inline]] inline int Score(const ScoringInput& input, TypeVector& scores) {
+    int rowCount = 0;
+    for (const std::uint64_t word : *input.rows) {
+        rowCount += std::popcount(word);
     }
-};
+    // Below about one row per opening pair, forming the pair products would cost more than it
+    // saves.
+    if (rowCount < Layout.openingPairCount) {
+        AddRowByRow(input, scores);
+    } else {
+        AddByRuns(input, scores);
+    }
+    return rowCount;
+}
 
-int ScoreBaseline(const ScoringInput& input, std::array<double, TypeCount>& scores) {
-    return Kernel<Vector2>::Score(input, scores);
+int ScoreBaseline(const ScoringInput& input, TypeVector& scores) {
+    return Score(input, scores);
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
-#define TARVEL_X86_KERNELS 1
+#define TARVEL_X86_BUILDS 1
 
-// Every processor with AVX2 also counts bits in one instruction.
-[[gnu::target("avx2,popcnt")]] int ScoreAvx2(const ScoringInput& input,
-                                             std::array<double, TypeCount>& scores) {
-    return Kernel<Vector4>::Score(input, scores);
+// Every processor with AVX2 or AVX-512 also counts bits in one instruction.
+[[gnu::target("avx512f,popcnt")]] int ScoreAvx512(const ScoringInput& input, TypeVector& scores) {
+    return Score(input, scores);
 }
 
-[[gnu::target("avx512f,popcnt")]] int ScoreAvx512(const ScoringInput& input,
-                                                  std::array<double, TypeCount>& scores) {
-    return Kernel<Vector8>::Score(input, scores);
+[[gnu::target("avx2,popcnt")]] int ScoreAvx2(const ScoringInput& input, TypeVector& scores) {
+    return Score(input, scores);
 }
 #endif
 
-struct KernelList {
-    std::array<NamedKernel, 3> kernels{};
-    std::size_t count = 0;
-
-    void Add(std::string_view name, ScoringKernel score) { kernels[count++] = {name, score}; }
+// The fastest first.
+constexpr NamedKernel Builds[] = {
+#ifdef TARVEL_X86_BUILDS
+    {"avx512", ScoreAvx512},
+    {"avx2", ScoreAvx2},
+#endif
+    {"baseline", ScoreBaseline},
 };
 
-KernelList FindRunnableKernels() {
-    KernelList list;
-#ifdef TARVEL_X86_KERNELS
+// The builds this processor runs: each one it lacks the features for is taken off the front, and
+// a processor without AVX2 has no AVX-512 either.
+std::span<const NamedKernel> FindRunnableBuilds() {
+    std::span<const NamedKernel> builds(Builds);
+#ifdef TARVEL_X86_BUILDS
     __builtin_cpu_init();
     const bool popcnt = __builtin_cpu_supports("popcnt");
-    if (popcnt && __builtin_cpu_supports("avx512f")) {
-        list.Add("avx512", ScoreAvx512);
+    if (!popcnt || !__builtin_cpu_supports("avx512f")) {
+        builds = builds.subspan(1);
     }
-    if (popcnt && __builtin_cpu_supports("avx2")) {
-        list.Add("avx2", ScoreAvx2);
+    if (!popcnt || !__builtin_cpu_supports("avx2")) {
+        builds = builds.subspan(1);
     }
 #endif
-    list.Add("baseline", ScoreBaseline);
-    return list;
+    return builds;
 }
 
 } // namespace
 
 std::span<const NamedKernel> RunnableKernels() {
-    static const KernelList list = FindRunnableKernels();
-    return {list.kernels.data(), list.count};
+    static const std::span<const NamedKernel> builds = FindRunnableBuilds();
+    return builds;
 }
 
 } // namespace tarvel

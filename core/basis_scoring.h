@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The inner loop of the estimator: the sixteen types' products over a set of bases, summed in row
-// order. It comes in one build per instruction set; the best one this machine runs is the default,
-// and the others stay reachable so that each can be held to the literal steps.
+// order. It comes in a plain build and, on x86-64, builds for AVX2 and AVX-512, each clearly faster
+// than the one before; the fastest one the processor runs is the default, and all it runs stay
+// reachable so that each can be held to the literal steps.
 
 #include "typology_tables.h"
 

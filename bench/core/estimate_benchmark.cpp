@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // tarvel-bench: one full estimate (parse, score, list) per iteration, by the fast estimator and by
-// the literal reference on the same texts, and the speed-up of the one over the other.
+// the literal reference on the same texts, and the speed-up of the one over the other; where the
+// machine runs more than one build of the scoring loop, each build too, and the speed-up of each
+// build over the next one.
 
 #include "speedup_reporter.h"
 
@@ -30,6 +32,9 @@ struct BenchCase {
     std::vector<std::string> texts;
     // How many times faster the fast estimator must be than the literal steps.
     double targetSpeedup;
+    // False where nothing is rated: the scoring loop then does not run, so its builds are not
+    // compared.
+    bool runsScoringLoop;
 };
 
 std::vector<std::string> TextOf(const RatingArray& ratings) {
@@ -53,10 +58,10 @@ std::vector<std::string> RandomTexts() {
 }
 
 const std::array<BenchCase, 4> Cases = {{
-    {"nothing_rated", TextOf({}), 90.0},
-    {"three_traits", TextOf({3, 2, 1}), 10.0},
-    {"all_plus3", TextOf({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}), 25.0},
-    {"random_lines", RandomTexts(), 70.0},
+    {"nothing_rated", TextOf({}), 90.0, false},
+    {"three_traits", TextOf({3, 2, 1}), 10.0, true},
+    {"all_plus3", TextOf({3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3}), 25.0, true},
+    {"random_lines", RandomTexts(), 70.0, true},
 }};
 
 const std::string FastFamily = "EstimateTypes/";
@@ -77,8 +82,9 @@ private:
     std::size_t next_ = 0;
 };
 
-void FastEstimate(benchmark::State& state, const std::vector<std::string>& texts) {
-    tarvel::TypeEstimator estimator;
+void FastEstimate(benchmark::State& state, tarvel::ScoringKernel kernel,
+                  const std::vector<std::string>& texts) {
+    tarvel::TypeEstimator estimator(kernel);
     ResultList results;
     TextCycle cycle(texts);
     double bases = 0.0;
@@ -103,8 +109,8 @@ void LiteralEstimate(benchmark::State& state, const std::vector<std::string>& te
 
 // A speed-up is only worth printing if both sides compute the same estimate, down to the last bit
 // of every score.
-bool SameEstimate(const std::string& text) {
-    tarvel::TypeEstimator estimator;
+bool SameEstimate(const std::string& text, tarvel::ScoringKernel kernel) {
+    tarvel::TypeEstimator estimator(kernel);
     ResultList fast;
     ResultList literal;
     estimator.EstimateTypes(text, fast);
@@ -127,27 +133,43 @@ bool SameEstimate(const std::string& text) {
     return true;
 }
 
+// A build must be at least this much faster than the next one to be worth keeping.
+constexpr double BuildTargetSpeedup = 1.1;
+
+// The default build, the first, stands for the estimator as it is; each other one is named after
+// it.
+std::string BuildBenchmarkName(const BenchCase& benchCase, std::size_t build) {
+    const std::string name = FastFamily + benchCase.name;
+    return build == 0 ? name : name + "/" + std::string(tarvel::RunnableKernels()[build].name);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    const auto builds = tarvel::RunnableKernels();
     for (const BenchCase& benchCase : Cases) {
-        for (const std::string& text : benchCase.texts) {
-            if (!SameEstimate(text)) {
-                std::cerr << "tarvel-bench: the fast and the literal estimate differ for \"" << text
-                          << "\"\n";
-                return 1;
+        for (const tarvel::NamedKernel& build : builds) {
+            for (const std::string& text : benchCase.texts) {
+                if (!SameEstimate(text, build.score)) {
+                    std::cerr << "tarvel-bench: the " << build.name
+                              << " build and the literal steps differ for \"" << text << "\"\n";
+                    return 1;
+                }
             }
         }
-        // Each pair runs back to back, so both sides see the same machine state.
-        benchmark::RegisterBenchmark((FastFamily + benchCase.name).c_str(), FastEstimate,
-                                     benchCase.texts)
-            ->Unit(benchmark::kMicrosecond);
+        // The estimates of a case run back to back, so all see the same machine state.
+        const std::size_t timedBuilds = benchCase.runsScoringLoop ? builds.size() : 1;
+        for (std::size_t build = 0; build < timedBuilds; ++build) {
+            benchmark::RegisterBenchmark(BuildBenchmarkName(benchCase, build).c_str(), FastEstimate,
+                                         builds[build].score, benchCase.texts)
+                ->Unit(benchmark::kMicrosecond);
+        }
         benchmark::RegisterBenchmark((LiteralFamily + benchCase.name).c_str(), LiteralEstimate,
                                      benchCase.texts)
             ->Unit(benchmark::kMicrosecond);
     }
 
-    std::cout << "Scoring kernel: " << tarvel::RunnableKernels().front().name << '\n';
+    std::cout << "Scoring kernel: " << builds.front().name << '\n';
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
@@ -163,6 +185,14 @@ int main(int argc, char** argv) {
     for (const BenchCase& benchCase : Cases) {
         reporter.PrintSpeedup(std::cout, benchCase.name, FastFamily + benchCase.name,
                               LiteralFamily + benchCase.name, benchCase.targetSpeedup);
+    }
+    for (std::size_t build = 0; build + 1 < builds.size(); ++build) {
+        std::cout << "\nSpeed-up of the " << builds[build].name << " build over the "
+                  << builds[build + 1].name << " one (median CPU time per call):\n";
+        for (const BenchCase& benchCase : Cases) {
+            reporter.PrintSpeedup(std::cout, benchCase.name, BuildBenchmarkName(benchCase, build),
+                                  BuildBenchmarkName(benchCase, build + 1), BuildTargetSpeedup);
+        }
     }
     return 0;
 }

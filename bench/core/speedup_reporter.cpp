@@ -46,7 +46,7 @@ void SpeedupReporter::PrintSpeedup(std::ostream& out, std::string_view caseName,
         return;
     }
     char line[160];
-    std::snprintf(line, sizeof line, "%-14.*s %9.3f us / %7.3f us = %6.1fx (target %.0fx)\n",
+    std::snprintf(line, sizeof line, "%-14.*s %9.3f us / %7.3f us = %6.2fx (target %gx)\n",
                   static_cast<int>(caseName.size()), caseName.data(), slow * 1e6, fast * 1e6,
                   slow / fast, target);
     out << line;
