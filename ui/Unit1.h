@@ -63,6 +63,7 @@ private:
     void CreateTraitRow(int trait);
     void CreateDocumentCommands();
     TTrackBar* Slider(int trait) const;
+    void SetSliders(const tarvel::RatingArray& ratings);
     TAutoSizeLabel* LeftPoleLabel(int trait) const;
     TAutoSizeLabel* RightPoleLabel(int trait) const;
 

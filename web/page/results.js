@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+// The ranked list of types with bars and percentages, the basis counter, and the type chosen in
+// the list with its summary line.
+
+import { TypeCount } from './core.js';
+
+export class ResultView {
+  constructor({ body, counter, choice, summary, hint }, onChoose) {
+    this.counter = counter;
+    this.choice = choice;
+    this.summary = summary;
+    this.hint = hint;
+    this.rows = Array.from({ length: TypeCount }, () => {
+      const row = body.insertRow();
+      const nameCell = document.createElement('th');
+      nameCell.scope = 'row';
+      row.append(nameCell);
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.className = 'type';
+      button.addEventListener('click', () => onChoose(Number(row.dataset.type)));
+      nameCell.append(button);
+      const percentCell = row.insertCell();
+      percentCell.className = 'percent';
+      const bar = document.createElement('span');
+      bar.className = 'bar';
+      bar.setAttribute('aria-hidden', 'true');
+      const number = document.createElement('span');
+      number.className = 'number';
+      percentCell.append(bar, number);
+      return { row, button, bar, number };
+    });
+  }
+
+  show(texts, typeNames, estimate, chosenType) {
+    this.rows.forEach(({ row, button, bar, number }, index) => {
+      const entry = estimate.entries[index];
+      row.hidden = entry === undefined;
+      if (!entry)
+        return;
+      row.dataset.type = entry.type;
+      button.textContent = typeNames[entry.type];
+      button.setAttribute('aria-pressed', String(entry.type === chosenType));
+      bar.style.setProperty('--percent', `${entry.percent}%`);
+      number.textContent = `${entry.percent}%`;
+    });
+    this.counter.textContent = texts.get('counter', estimate.influencingBases);
+  }
+
+  // The chosen type's summary line, or none when no type is chosen.
+  showChoice(summary) {
+    this.choice.hidden = summary === undefined;
+    this.hint.hidden = summary !== undefined;
+    this.summary.textContent = summary ?? '';
+  }
+}

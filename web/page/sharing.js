@@ -1,0 +1,129 @@
+// SPDX-License-Identifier: MIT
+// The ways a rating leaves the page and comes back: the address's fragment (#r=3|2|1|…), the
+// rating text to copy and paste, and a .tarvel file to download and open. Every text read goes
+// through the core's checks; a refused one is worded in the page's language.
+
+import { ReadingErrorKind, TextForm, TraitCount } from './core.js';
+
+const FragmentPrefix = '#r=';
+const FileName = 'ratings.tarvel';
+const FileType = 'application/x-tarvel-ratings';
+// Browsers limit how often a page may rewrite its address, so a drag rewrites it at this pace.
+const AddressDelay = 100; // ms
+
+export function errorText(texts, error) {
+  const worded = {
+    [ReadingErrorKind.NotARating]: () => texts.get('errorNotARating', error.field, error.quotedField),
+    [ReadingErrorKind.FieldCount]: () => texts.get('errorFieldCount', error.fieldCount),
+    [ReadingErrorKind.SecondText]: () => texts.get('errorSecondText'),
+    [ReadingErrorKind.NoRatingText]: () => texts.get('errorNoRatingText'),
+  }[error.kind]();
+  const placed = error.line ? texts.get('errorOnLine', error.line, worded) : worded;
+  return `${placed}\n${texts.get('validText')}`;
+}
+
+export class Sharing {
+  constructor({ field, copyButton, copied, downloadButton, uploadButton, fileInput }, core, page) {
+    this.core = core;
+    this.page = page; // ratings(), texts(), apply(ratings), refuse(message)
+    this.field = field;
+    this.copied = copied;
+    this.pendingAddress = null;
+
+    field.addEventListener('change', () => this.#readText(field.value));
+    copyButton.addEventListener('click', () => this.#copy());
+    downloadButton.addEventListener('click', () => this.#download());
+    uploadButton.addEventListener('click', () => fileInput.click());
+    fileInput.addEventListener('change', async () => {
+      const [file] = fileInput.files;
+      fileInput.value = '';
+      if (file)
+        this.#readFile(file.name, await file.arrayBuffer());
+    });
+    window.addEventListener('hashchange', () => this.readAddress());
+    // A rewrite still waiting when the page goes away is made at once.
+    window.addEventListener('pagehide', () => this.#writeAddress());
+  }
+
+  // Takes the ratings of the address's fragment, if it has one; a bad one leaves every slider at 0.
+  readAddress() {
+    if (!location.hash.startsWith(FragmentPrefix))
+      return;
+    const encoded = location.hash.slice(FragmentPrefix.length);
+    let text = encoded;
+    try {
+      text = decodeURIComponent(encoded);
+    } catch {
+      // Not percent-encoded text: the check reads it as it is.
+    }
+    const reading = this.core.read(text, TextForm.RatingText);
+    if (reading.ratings) {
+      this.page.apply(reading.ratings);
+      return;
+    }
+    this.page.apply(new Array(TraitCount).fill(0));
+    const texts = this.page.texts();
+    this.page.refuse(texts.get('linkHoldsNoRatings', errorText(texts, reading.error)));
+  }
+
+  // The ratings changed: the text field shows them at once, the address follows shortly.
+  show(ratingText, changed) {
+    if (document.activeElement !== this.field)
+      this.field.value = ratingText;
+    if (!changed)
+      return;
+    const waiting = this.pendingAddress !== null;
+    this.pendingAddress = FragmentPrefix + ratingText;
+    if (!waiting)
+      setTimeout(() => this.#writeAddress(), AddressDelay);
+  }
+
+  #writeAddress() {
+    if (this.pendingAddress === null)
+      return;
+    if (location.hash !== this.pendingAddress)
+      history.replaceState(null, '', this.pendingAddress);
+    this.pendingAddress = null;
+  }
+
+  #readText(text) {
+    const reading = this.core.read(text, TextForm.FirstLine);
+    if (reading.ratings) {
+      this.page.apply(reading.ratings);
+      this.field.value = this.core.ratingText(reading.ratings);
+      return;
+    }
+    const texts = this.page.texts();
+    this.page.refuse(texts.get('textHoldsNoRatings', errorText(texts, reading.error)));
+  }
+
+  #readFile(name, bytes) {
+    const reading = this.core.read(bytes, TextForm.RatingsFile);
+    if (reading.ratings) {
+      this.page.apply(reading.ratings);
+      return;
+    }
+    const texts = this.page.texts();
+    this.page.refuse(texts.get('fileNotOpened', name, errorText(texts, reading.error)));
+  }
+
+  async #copy() {
+    const text = this.core.ratingText(this.page.ratings());
+    try {
+      await navigator.clipboard.writeText(text);
+    } catch {
+      this.field.select();
+      document.execCommand('copy');
+    }
+    this.copied.textContent = this.page.texts().get('copied');
+  }
+
+  #download() {
+    const file = new Blob([this.core.ratingsFileText(this.page.ratings())], { type: FileType });
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(file);
+    link.download = FileName;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href));
+  }
+}
