@@ -30,28 +30,31 @@ class TraitRow {
   constructor(trait, list, onInput) {
     const row = element('li', 'trait', list);
     const poles = element('div', 'poles', row);
-    this.mark = element('span', 'mark', poles);
-    this.mark.id = `mark-${trait}`;
-    this.left = element('span', 'pole left', poles);
-    this.value = element('output', 'value', poles);
-    this.right = element('span', 'pole right', poles);
-    this.about = element('button', 'about', poles);
-    this.about.type = 'button';
-    this.about.textContent = '?';
-    this.about.setAttribute('aria-expanded', 'false');
-    this.about.setAttribute('aria-controls', `about-${trait}`);
-    this.about.addEventListener('click', () => this.#toggleDescriptions());
+    // A pole's name opens the descriptions of both poles, on touch as with a mouse or keys.
+    this.left = element('button', 'pole left', poles);
+    this.right = element('button', 'pole right', poles);
+    for (const pole of [this.left, this.right]) {
+      pole.type = 'button';
+      pole.setAttribute('aria-expanded', 'false');
+      pole.setAttribute('aria-controls', `about-${trait}`);
+      pole.addEventListener('click', () => this.#toggleDescriptions());
+    }
 
-    this.slider = element('input', 'slider', row);
+    const scale = element('div', 'scale', row);
+    this.mark = element('span', 'mark', scale);
+    this.mark.id = `mark-${trait}`;
+    const track = element('div', 'track', scale);
+    this.slider = element('input', 'slider', track);
     Object.assign(this.slider, { type: 'range', min: -MaxRating, max: MaxRating, step: 1, value: 0 });
     this.slider.id = `slider-${trait}`;
     this.slider.setAttribute('aria-describedby', this.mark.id);
-    this.value.htmlFor = this.slider.id;
     this.slider.addEventListener('input', () => onInput(trait, Number(this.slider.value)));
-    const ticks = element('div', 'ticks', row);
+    const ticks = element('div', 'ticks', track);
     ticks.setAttribute('aria-hidden', 'true');
     for (let position = -MaxRating; position <= MaxRating; ++position)
       element('span', null, ticks);
+    this.value = element('output', 'value', scale);
+    this.value.htmlFor = this.slider.id;
 
     this.descriptions = element('div', 'descriptions', row);
     this.descriptions.id = `about-${trait}`;
@@ -60,17 +63,18 @@ class TraitRow {
 
   #toggleDescriptions() {
     this.descriptions.hidden = !this.descriptions.hidden;
-    this.about.setAttribute('aria-expanded', String(!this.descriptions.hidden));
+    for (const pole of [this.left, this.right])
+      pole.setAttribute('aria-expanded', String(!this.descriptions.hidden));
   }
 
   setTexts(texts, leftName, rightName, [leftDescription, rightDescription]) {
+    this.look = undefined;
     this.leftName = leftName;
     this.rightName = rightName;
     this.left.textContent = leftName;
     this.right.textContent = rightName;
     const pair = leftName + PoleSeparator + rightName;
     this.slider.setAttribute('aria-label', pair);
-    this.about.setAttribute('aria-label', texts.get('describePoles', pair));
     this.descriptions.replaceChildren();
     for (const [name, description] of [[leftName, leftDescription], [rightName, rightDescription]]) {
       const paragraph = element('p', null, this.descriptions);
@@ -80,6 +84,11 @@ class TraitRow {
   }
 
   show(texts, rating, highlight, agreement, typePole) {
+    // A row whose look has not changed is left alone, so a step redraws one row, not fifteen.
+    const look = [rating, highlight, agreement, typePole].join();
+    if (look === this.look)
+      return;
+    this.look = look;
     this.slider.value = rating;
     this.value.textContent = signedRating(rating);
     this.slider.setAttribute('aria-valuetext', rating === 0
