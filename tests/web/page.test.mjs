@@ -140,7 +140,9 @@ for (const size of Object.keys(Sizes)) {
         for (const ratings of sets) {
           await setSliders(page, ratings);
           assert.deepEqual(await sliderValues(page), ratings);
-          assert.deepEqual(await listed(page), nativeEstimate(ratings), ratingText(ratings));
+          const expected = nativeEstimate(ratings);
+          assert.deepEqual(await listed(page), expected, ratingText(ratings));
+          assert.equal(await page.textContent('#leader span'), `${expected.entries[0].name} ${expected.entries[0].percent}%`);
           assert.equal(await page.inputValue('#rating-text'), ratingText(ratings));
           await addressHash(page, `#r=${ratingText(ratings)}`);
         }

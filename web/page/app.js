@@ -28,7 +28,7 @@ const rows = new TraitRows(byId('rows'), (trait, rating) => {
 });
 const results = new ResultView({
   body: byId('list').tBodies[0], counter: byId('counter'), choice: byId('choice'),
-  summary: byId('summary'), hint: byId('choose-hint'),
+  summary: byId('summary'), hint: byId('choose-hint'), leader: byId('leader'),
 }, (type) => {
   chosenType = type === chosenType ? null : type;
   update(false);

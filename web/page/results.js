@@ -5,8 +5,15 @@
 import { TypeCount } from './core.js';
 
 export class ResultView {
-  constructor({ body, counter, choice, summary, hint }, onChoose) {
+  constructor({ body, counter, choice, summary, hint, leader }, onChoose) {
     this.counter = counter;
+    this.leader = leader.firstElementChild;
+    // On a phone the list is below the rows, so a bar at the foot of the screen shows the leader
+    // and leads to the list.
+    leader.addEventListener('click', () => {
+      body.closest('section').scrollIntoView({ behavior: 'smooth' });
+      this.rows[0].button.focus({ preventScroll: true });
+    });
     this.choice = choice;
     this.summary = summary;
     this.hint = hint;
@@ -45,6 +52,8 @@ export class ResultView {
       number.textContent = `${entry.percent}%`;
     });
     this.counter.textContent = texts.get('counter', estimate.influencingBases);
+    const [first] = estimate.entries;
+    this.leader.textContent = `${typeNames[first.type]} ${first.percent}%`;
   }
 
   // The chosen type's summary line, or none when no type is chosen.
