@@ -243,6 +243,41 @@ for (const size of Object.keys(Sizes)) {
       });
     });
 
+    test('the rating text is copied and pasted, and a .tarvel file downloaded and opened', async () => {
+      const ratings = [3, 2, 1, ...Zero.slice(3)];
+      await withPage(size, {}, async (page, context) => {
+        await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+        await page.evaluate((text) => navigator.clipboard.writeText(text), `\n${ratingText(ratings)}\nthe rest is ignored`);
+        await page.focus('#rating-text');
+        await page.keyboard.press('ControlOrMeta+A');
+        await page.keyboard.press('ControlOrMeta+V');
+        assert.deepEqual(await sliderValues(page), ratings);
+        assert.equal(await page.inputValue('#rating-text'), ratingText(ratings));
+        const moved = [3, 2, 1, 1, ...Zero.slice(4)];
+        await setSliders(page, moved);
+        await page.click('#copy');
+        assert.equal(await page.evaluate(() => navigator.clipboard.readText()), ratingText(moved));
+
+        const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
+        assert.equal(download.suggestedFilename(), 'ratings.tarvel');
+        assert.equal(await readFile(await download.path(), 'utf8'), `${ratingText(moved)}\n`);
+
+        const other = [-4, ...Zero.slice(1)];
+        await page.setInputFiles('#file', { name: 'anna.tarvel', mimeType: 'text/plain', buffer: Buffer.from(`\r\n${ratingText(other)}\r\n`) });
+        await page.waitForFunction(() => document.getElementById('slider-0').value === '-4');
+        assert.deepEqual(await listed(page), nativeEstimate(other));
+
+        // A refused text or file leaves the sliders as they were and says why.
+        await page.setInputFiles('#file', { name: 'bad.tarvel', mimeType: 'text/plain', buffer: Buffer.from(`${ratingText(ratings)}\n${ratingText(ratings)}\n`) });
+        await page.waitForSelector('#message:not([hidden])');
+        assert.match(await page.innerText('#message'), /^Не удалось открыть файл «bad\.tarvel»:\nстрока 2: вторая строка с оценками/);
+        await page.fill('#rating-text', '1|2|3');
+        await page.press('#rating-text', 'Enter');
+        assert.match(await page.innerText('#message'), /^Текст не содержит оценок:\nполей: 3, а нужно пятнадцать/);
+        assert.deepEqual(await sliderValues(page), other);
+      });
+    });
+
     test('a bad link says why in the page\'s language and leaves the sliders at 0', async () => {
       const cases = [
         { locale: 'ru-RU', hash: '#r=1|2|x|0|0|0|0|0|0|0|0|0|0|0|0', says: 'Ссылка не содержит оценок:\nполе 3 «x» — не оценка от −4 до 4' },

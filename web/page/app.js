@@ -144,4 +144,5 @@ document.addEventListener('keydown', (event) => {
 showTexts();
 sharing.readAddress();
 document.body.classList.add('ready');
-navigator.serviceWorker?.register('sw.js');
+// Without a service worker (an old browser, a page opened from a file) the page works online only.
+navigator.serviceWorker?.register('sw.js').catch(() => {});

@@ -131,8 +131,4 @@ export class TraitRows {
     this.rows.forEach((row, trait) => row.show(texts, ratings[trait], highlight,
       comparison?.traits[trait], typePoles?.[trait]));
   }
-
-  focus(trait) {
-    this.rows[trait].slider.focus();
-  }
 }

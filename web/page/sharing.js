@@ -31,6 +31,15 @@ export class Sharing {
     this.pendingAddress = null;
 
     field.addEventListener('change', () => this.#readText(field.value));
+    // A pasted rating text is taken whole, from its first non-blank line, before the field would
+    // join its lines; anything else is pasted for editing.
+    field.addEventListener('paste', (event) => {
+      const reading = this.core.read(event.clipboardData.getData('text/plain'), TextForm.FirstLine);
+      if (!reading.ratings)
+        return;
+      event.preventDefault();
+      this.#take(reading.ratings);
+    });
     copyButton.addEventListener('click', () => this.#copy());
     downloadButton.addEventListener('click', () => this.#download());
     uploadButton.addEventListener('click', () => fileInput.click());
@@ -89,12 +98,16 @@ export class Sharing {
   #readText(text) {
     const reading = this.core.read(text, TextForm.FirstLine);
     if (reading.ratings) {
-      this.page.apply(reading.ratings);
-      this.field.value = this.core.ratingText(reading.ratings);
+      this.#take(reading.ratings);
       return;
     }
     const texts = this.page.texts();
     this.page.refuse(texts.get('textHoldsNoRatings', errorText(texts, reading.error)));
+  }
+
+  #take(ratings) {
+    this.page.apply(ratings);
+    this.field.value = this.core.ratingText(ratings);
   }
 
   #readFile(name, bytes) {

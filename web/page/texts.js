@@ -20,7 +20,7 @@ export async function loadTexts(language) {
 }
 
 // Fills "%1", "%2", ... as Qt's QString::arg does.
-export function format(text, ...values) {
+function format(text, ...values) {
   return text.replace(/%(\d)/g, (placeholder, number) => values[number - 1] ?? placeholder);
 }
 
