@@ -142,7 +142,7 @@ for (const size of Object.keys(Sizes)) {
           assert.deepEqual(await sliderValues(page), ratings);
           const expected = nativeEstimate(ratings);
           assert.deepEqual(await listed(page), expected, ratingText(ratings));
-          assert.equal(await page.textContent('#leader span'), `${expected.entries[0].name} ${expected.entries[0].percent}%`);
+          assert.equal(await page.textContent('#leader span:first-child'), `${expected.entries[0].name} ${expected.entries[0].percent}%`);
           assert.equal(await page.inputValue('#rating-text'), ratingText(ratings));
           await addressHash(page, `#r=${ratingText(ratings)}`);
         }
@@ -381,9 +381,11 @@ describe('budgets', () => {
         const cdp = await context.newCDPSession(page);
         await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
         await page.click('#list button:text-is("Гюго, ESFJ")');
-        // From the key's time stamp to a task queued from the next frame, which runs after paint.
+        // From the key's time stamp to a task queued from the next frame, which runs after paint;
+        // and the page's own work, from the input's capture to its bubbling up to the window.
         await page.evaluate(() => {
           window.inputToPaint = [];
+          window.handling = [];
           document.addEventListener('keydown', (event) => {
             requestAnimationFrame(() => {
               const channel = new MessageChannel();
@@ -391,17 +393,25 @@ describe('budgets', () => {
               channel.port2.postMessage(null);
             });
           }, { capture: true });
+          let start;
+          window.addEventListener('input', () => { start = performance.now(); }, { capture: true });
+          window.addEventListener('input', () => window.handling.push(performance.now() - start));
         });
         const slider = page.locator('#slider-5');
         await slider.focus();
         for (let step = 0; step < 40; ++step) {
-          await slider.press(step % 16 < 8 ? 'ArrowRight' : 'ArrowLeft');
+          await slider.press(step % 8 < 4 ? 'ArrowRight' : 'ArrowLeft');
           await page.waitForTimeout(20);
         }
         await page.waitForFunction(() => window.inputToPaint.length === 40);
-        const times = (await page.evaluate(() => window.inputToPaint)).sort((a, b) => a - b);
-        const at = (share) => times[Math.min(times.length - 1, Math.floor(share * times.length))].toFixed(1);
-        console.log(`input to next paint, ${size}, CPU 4x slower: median ${at(0.5)} ms, 90th percentile ${at(0.9)} ms, max ${at(1)} ms`);
+        const figures = (times) => {
+          const sorted = [...times].sort((a, b) => a - b);
+          const at = (share) => sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))].toFixed(1);
+          return `median ${at(0.5)} ms, 90th percentile ${at(0.9)} ms, max ${at(1)} ms`;
+        };
+        const { inputToPaint, handling } = await page.evaluate(() => ({ inputToPaint: window.inputToPaint, handling: window.handling }));
+        console.log(`${size}, CPU 4x slower, a type chosen: input to next paint ${figures(inputToPaint)}; `
+          + `the page's handler ${figures(handling)}`);
       });
     }
   });

@@ -40,16 +40,21 @@ export class ResultView {
   }
 
   show(texts, typeNames, estimate, chosenType) {
-    this.rows.forEach(({ row, button, bar, number }, index) => {
+    this.rows.forEach((shown, index) => {
       const entry = estimate.entries[index];
-      row.hidden = entry === undefined;
+      // A row that shows the same as before is left alone, so a step redraws only what moved.
+      const look = entry ? [typeNames[entry.type], entry.percent, entry.type === chosenType].join() : 'none';
+      if (look === shown.look)
+        return;
+      shown.look = look;
+      shown.row.hidden = entry === undefined;
       if (!entry)
         return;
-      row.dataset.type = entry.type;
-      button.textContent = typeNames[entry.type];
-      button.setAttribute('aria-pressed', String(entry.type === chosenType));
-      bar.style.setProperty('--percent', `${entry.percent}%`);
-      number.textContent = `${entry.percent}%`;
+      shown.row.dataset.type = entry.type;
+      shown.button.textContent = typeNames[entry.type];
+      shown.button.setAttribute('aria-pressed', String(entry.type === chosenType));
+      shown.bar.style.setProperty('--percent', `${entry.percent}%`);
+      shown.number.textContent = `${entry.percent}%`;
     });
     this.counter.textContent = texts.get('counter', estimate.influencingBases);
     const [first] = estimate.entries;
