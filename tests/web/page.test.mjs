@@ -167,6 +167,13 @@ for (const size of Object.keys(Sizes)) {
         assert.deepEqual(await fill(), ['50%', '75%']);
         await row.locator('.pole.left').click();
         assert.match(await row.locator('.descriptions').textContent(), /^Интуиция /);
+
+        // A tap or click on the track moves the thumb there.
+        const box = await page.locator('#slider-2').boundingBox();
+        const at = { position: { x: box.width - 4, y: box.height / 2 } };
+        await (size === 'phone' ? page.locator('#slider-2').tap(at) : page.locator('#slider-2').click(at));
+        assert.equal(await page.inputValue('#slider-2'), '4');
+        assert.equal(await page.textContent('.trait:nth-child(3) output'), '+4');
       });
     });
 
@@ -307,7 +314,7 @@ for (const size of Object.keys(Sizes)) {
         assert.equal(await page.textContent('#counter'), 'Influencing bases: 840 of 840');
         assert.equal(await page.getAttribute('#slider-0', 'aria-valuetext'), 'not rated');
         await page.click('button[data-language="ru"]');
-        assert.equal(await page.getAttribute('html', 'lang'), 'ru');
+        await page.waitForFunction(() => document.documentElement.lang === 'ru');
         assert.deepEqual((await listed(page)).entries.map((entry) => entry.name), russian);
         assert.equal(await page.textContent('#counter'), 'Число влияющих базисов: 840 из 840');
       });
@@ -342,6 +349,11 @@ for (const size of Object.keys(Sizes)) {
       const ownServer = await startServer(webDir);
       await withPage(size, { origin: ownServer.origin }, async (page, context) => {
         await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+        // Installable on a home screen; a test browser's context is always an incognito one.
+        const cdp = await context.newCDPSession(page);
+        assert.deepEqual((await cdp.send('Page.getAppManifest')).errors, []);
+        const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+        assert.deepEqual(installabilityErrors.filter((error) => error.errorId !== 'in-incognito'), []);
         await ownServer.stop();
         await context.setOffline(true);
         await open(page, `${ownServer.origin}/#r=${ratingText([3, 2, 1, ...Zero.slice(3)])}`);
