@@ -94,6 +94,7 @@ test('a ratings file is read as the desktop program reads it', () => {
     { name: 'two texts', contents: '0|0|0|0|0|0|0|0|0|0|0|0|0|0|0\n\n1|0|0|0|0|0|0|0|0|0|0|0|0|0|0\n', error: { kind: ReadingErrorKind.SecondText, line: 3 } },
     { name: 'a bad field on line 2', contents: '\n1|2|x|0|0|0|0|0|0|0|0|0|0|0|0\n', error: { kind: ReadingErrorKind.NotARating, line: 2, field: 3, quotedField: 'x' } },
     { name: 'nothing but blanks', contents: '\n \n', error: { kind: ReadingErrorKind.NoRatingText, line: 0 } },
+    { name: 'a text after 4 MB of blank lines', contents: `${'\n'.repeat(4 << 20)}2|0|0|0|0|0|0|0|0|0|0|0|0|0|0\n`, ratings: [2] },
     { name: 'invalid UTF-8', contents: Uint8Array.from([0x31, 0x7c, 0xff]), error: { kind: ReadingErrorKind.NotARating, field: 2, quotedField: '\\xff' } },
   ];
   for (const { name, contents, ratings, error } of cases) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The estimation core, compiled to WebAssembly, behind plain functions. The module needs nothing
-// from outside: its few system imports are reached only on a fault, which becomes an exception.
+// The estimation core, compiled to WebAssembly, behind plain functions. The module needs little
+// from outside: word that its memory grew (the views below are made anew on every call anyway),
+// and system calls that are reached only on a fault, which becomes an exception.
 
 export const TraitCount = 15;
 export const TypeCount = 16;
@@ -18,6 +19,7 @@ export const Agreement = Object.freeze({ Open: 0, Agrees: 1, Contradicts: 2 });
 function faultImports() {
   const fault = (name) => () => { throw new Error(`tarvel core: ${name}`); };
   return {
+    env: { emscripten_notify_memory_growth: () => {} },
     wasi_snapshot_preview1: {
       proc_exit: fault('exit'), fd_close: fault('fd_close'),
       fd_write: fault('abort'), fd_seek: fault('fd_seek'),
@@ -130,8 +132,9 @@ class Core {
   // or the error as data.
   read(text, form) {
     const bytes = typeof text === 'string' ? encoder.encode(text) : new Uint8Array(text);
-    new Uint8Array(this.#core.memory.buffer, this.#core.tarvel_input(bytes.length), bytes.length)
-      .set(bytes);
+    // Making room may grow the memory, so the view is taken after it.
+    const input = this.#core.tarvel_input(bytes.length);
+    new Uint8Array(this.#core.memory.buffer, input, bytes.length).set(bytes);
     const out = this.#ints(this.#core.tarvel_read(form), 6);
     if (out[0] === ReadingErrorKind.None)
       return { ratings: this.#takeRatings() };
