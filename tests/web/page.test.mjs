@@ -302,6 +302,12 @@ for (const size of Object.keys(Sizes)) {
           assert.deepEqual(await listed(page), expected);
         });
       }
+      await withPage(size, { hash: cases[0].hash }, async (page) => {
+        await page.click('button[data-language="en"]');
+        await page.waitForFunction(() => document.documentElement.lang === 'en');
+        assert.equal(await page.innerText('#message'), 'The link holds no ratings:\nfield 3 “x” is not a rating from −4 to 4\n'
+          + 'Ratings are fifteen whole numbers from −4 to 4 separated by “|”, such as 3|2|1|0|0|0|0|0|0|0|0|0|0|0|0.');
+      });
     });
 
     test('the page speaks the browser\'s language and switches on request', async () => {

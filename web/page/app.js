@@ -51,9 +51,17 @@ function apply(newRatings) {
   update(true);
 }
 
-function refuse(text) {
-  message.textContent = text;
-  message.hidden = false;
+// Why a text was refused, kept as wording so that a switch of language words it again.
+let refusal = null;
+
+function refuse(wording) {
+  refusal = wording;
+  showRefusal();
+}
+
+function showRefusal() {
+  message.hidden = refusal === null;
+  message.textContent = refusal?.(texts) ?? '';
 }
 
 function typeNames() {
@@ -81,8 +89,10 @@ function summaryOf(type, comparison) {
 
 // `changed`: the ratings moved, so the message of an earlier refusal is out of date.
 function update(changed) {
-  if (changed)
-    message.hidden = true;
+  if (changed && refusal !== null) {
+    refusal = null;
+    showRefusal();
+  }
   const estimate = core.estimate(ratings);
   // A type that leaves the list is no longer chosen.
   if (!estimate.entries.some((entry) => entry.type === chosenType))
@@ -113,7 +123,7 @@ function showTexts() {
   rows.setTexts(texts, core);
   presets.setTexts(typeNames());
   byId('copied').textContent = '';
-  message.hidden = true;
+  showRefusal();
   update(false);
 }
 

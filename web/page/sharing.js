@@ -9,7 +9,7 @@ const FragmentPrefix = '#r=';
 const FileName = 'ratings.tarvel';
 const FileType = 'application/x-tarvel-ratings';
 // Browsers limit how often a page may rewrite its address, so a drag rewrites it at this pace.
-const AddressDelay = 100; // ms
+const AddressDelay = 250; // ms
 
 export function errorText(texts, error) {
   const worded = {
@@ -25,7 +25,7 @@ export function errorText(texts, error) {
 export class Sharing {
   constructor({ field, copyButton, copied, downloadButton, uploadButton, fileInput }, core, page) {
     this.core = core;
-    this.page = page; // ratings(), texts(), apply(ratings), refuse(message)
+    this.page = page; // ratings(), texts(), apply(ratings), refuse(wording: texts => message)
     this.field = field;
     this.copied = copied;
     this.pendingAddress = null;
@@ -71,8 +71,7 @@ export class Sharing {
       return;
     }
     this.page.apply(new Array(TraitCount).fill(0));
-    const texts = this.page.texts();
-    this.page.refuse(texts.get('linkHoldsNoRatings', errorText(texts, reading.error)));
+    this.page.refuse((texts) => texts.get('linkHoldsNoRatings', errorText(texts, reading.error)));
   }
 
   // The ratings changed: the text field shows them at once, the address follows shortly.
@@ -81,10 +80,13 @@ export class Sharing {
       this.field.value = ratingText;
     if (!changed)
       return;
+    this.copied.textContent = '';
     const waiting = this.pendingAddress !== null;
     this.pendingAddress = FragmentPrefix + ratingText;
+    // Rewriting the address costs milliseconds, so it waits for a moment with nothing to paint.
+    const whenIdle = window.requestIdleCallback ?? ((write) => write());
     if (!waiting)
-      setTimeout(() => this.#writeAddress(), AddressDelay);
+      setTimeout(() => whenIdle(() => this.#writeAddress(), { timeout: AddressDelay }), AddressDelay);
   }
 
   #writeAddress() {
@@ -101,8 +103,7 @@ export class Sharing {
       this.#take(reading.ratings);
       return;
     }
-    const texts = this.page.texts();
-    this.page.refuse(texts.get('textHoldsNoRatings', errorText(texts, reading.error)));
+    this.page.refuse((texts) => texts.get('textHoldsNoRatings', errorText(texts, reading.error)));
   }
 
   #take(ratings) {
@@ -116,8 +117,7 @@ export class Sharing {
       this.page.apply(reading.ratings);
       return;
     }
-    const texts = this.page.texts();
-    this.page.refuse(texts.get('fileNotOpened', name, errorText(texts, reading.error)));
+    this.page.refuse((texts) => texts.get('fileNotOpened', name, errorText(texts, reading.error)));
   }
 
   async #copy() {
