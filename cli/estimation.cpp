@@ -28,8 +28,8 @@ void SayError(std::string_view message) {
 }
 
 bool Estimation::Run(std::string_view text, std::string_view source, long number) {
-    if (const auto error = RatingTextError(text)) {
-        return Reject(source, number, *error);
+    if (const std::optional<RatingError> error = CheckRatingText(text)) {
+        return Reject(source, number, EnglishRatingError(*error));
     }
     estimator_.EstimateTypes(text, resultList_);
     AppendReport(resultList_, estimator_.InfluencingBases(), out_);

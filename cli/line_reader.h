@@ -4,15 +4,14 @@
 // the limit is reported and then skipped without being held, so memory stays bounded whatever the
 // input, one endless line included.
 
+#include "rating_error.h"
+
 #include <cstddef>
 #include <functional>
 #include <memory>
 #include <string_view>
 
 namespace tarvel::cli {
-
-// A rating text needs well under 100 bytes; anything past this is not one.
-inline constexpr std::size_t MaxLineLength = 65536;
 
 // `text` without one trailing CR, the end of a CRLF line.
 std::string_view WithoutCarriageReturn(std::string_view text);
@@ -31,7 +30,7 @@ public:
         std::string_view line;
     };
 
-    explicit LineReader(ReadFunction read, std::size_t maxLength = MaxLineLength);
+    explicit LineReader(ReadFunction read, std::size_t maxLength = MaxRatingLineLength);
 
     // The next line; a UTF-8 byte-order mark at the very start of the input is no part of it.
     Result Next();

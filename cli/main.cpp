@@ -65,14 +65,14 @@ int Print(std::string_view text) {
 }
 
 std::string OverTheLimit() {
-    return "longer than " + std::to_string(tarvel::cli::MaxLineLength) + " bytes";
+    return tarvel::EnglishRatingError({.kind = tarvel::RatingErrorKind::LineTooLong});
 }
 
 int EstimateArguments(Estimation& estimation, int first, int argc, char** argv) {
     for (int index = first; index < argc; ++index) {
         const std::string_view text = tarvel::cli::WithoutCarriageReturn(argv[index]);
         const long number = index - first + 1;
-        const bool written = text.size() > tarvel::cli::MaxLineLength
+        const bool written = text.size() > tarvel::MaxRatingLineLength
                                  ? estimation.Reject("argument", number, OverTheLimit())
                                  : estimation.Run(text, "argument", number);
         if (!written) {

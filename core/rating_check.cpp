@@ -11,17 +11,25 @@
 namespace tarvel {
 namespace {
 
-bool IsRating(std::string_view field) {
-    if (!field.empty() && (field.front() == '+' || field.front() == '-')) {
+// What is wrong with a field as a rating, or nothing: an optional sign, then decimal digits
+// that, leading zeros aside, make one digit up to MaxRating.
+std::optional<RatingErrorKind> FieldFault(std::string_view field) {
+    if (field.empty()) {
+        return RatingErrorKind::EmptyField;
+    }
+    if (field.front() == '+' || field.front() == '-') {
         field.remove_prefix(1);
     }
     if (field.empty() || !std::all_of(field.begin(), field.end(),
                                       [](unsigned char c) { return std::isdigit(c) != 0; })) {
-        return false;
+        return RatingErrorKind::NotANumber;
     }
     const std::size_t significant = std::min(field.find_first_not_of('0'), field.size() - 1);
     field.remove_prefix(significant);
-    return field.size() == 1 && field.front() - '0' <= MaxRating;
+    if (field.size() == 1 && field.front() - '0' <= MaxRating) {
+        return std::nullopt;
+    }
+    return RatingErrorKind::OutOfRange;
 }
 
 // The length of the well-formed UTF-8 sequence at the start of `text` and the code point it
@@ -105,44 +113,46 @@ void AppendEscapedBytes(std::string_view bytes, std::string& out) {
     }
 }
 
-// The field as a message may quote it: printable UTF-8 as it is, everything else escaped, and a
-// backslash doubled so that an escape cannot be typed into a field; at most QuotedFieldLength
+// The field as a message may show it: printable UTF-8 as it is, everything else escaped, and a
+// backslash doubled so that an escape cannot be typed into a field; at most ShownFieldLength
 // characters (an invalid byte counts as one), then "…".
-constexpr std::size_t QuotedFieldLength = 40;
+constexpr std::size_t ShownFieldLength = 40;
 
-std::string QuotedField(std::string_view field) {
-    std::string quoted = "\"";
+std::string ShownField(std::string_view field) {
+    std::string shown;
     for (std::size_t characters = 0; !field.empty(); ++characters) {
-        if (characters == QuotedFieldLength) {
-            quoted += "…";
+        if (characters == ShownFieldLength) {
+            shown += "…";
             break;
         }
         const CodePoint c = DecodeUtf8(field);
         const std::size_t length = std::max<std::size_t>(c.length, 1);
         if (c.length == 0 || !IsShownAsIs(c.value)) {
-            AppendEscapedBytes(field.substr(0, length), quoted);
+            AppendEscapedBytes(field.substr(0, length), shown);
         } else if (c.value == '\\') {
-            quoted += "\\\\";
+            shown += "\\\\";
         } else {
-            quoted += field.substr(0, length);
+            shown += field.substr(0, length);
         }
         field.remove_prefix(length);
     }
-    return quoted + '"';
+    return shown;
 }
 
 } // namespace
 
-std::optional<std::string> RatingTextError(std::string_view text) {
+std::optional<RatingError> CheckRatingText(std::string_view text) {
     std::size_t fieldNumber = 0;
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = std::min(text.find(RatingDelimiter, start), text.size());
         const std::string_view field = text.substr(start, end - start);
         ++fieldNumber;
-        if (fieldNumber <= TraitCount && !IsRating(field)) {
-            return "field " + std::to_string(fieldNumber) + ' ' + QuotedField(field) +
-                   " is not a rating from -4 to 4";
+        if (fieldNumber <= TraitCount) {
+            if (const std::optional<RatingErrorKind> fault = FieldFault(field)) {
+                return RatingError{
+                    .kind = *fault, .field = fieldNumber, .shownField = ShownField(field)};
+            }
         }
         if (end == text.size()) {
             break;
@@ -150,8 +160,9 @@ std::optional<std::string> RatingTextError(std::string_view text) {
         start = end + 1;
     }
     if (fieldNumber != TraitCount) {
-        return std::to_string(fieldNumber) + " fields, not the " + std::to_string(TraitCount) +
-               " ratings separated by \"|\"";
+        return RatingError{.kind = fieldNumber < TraitCount ? RatingErrorKind::TooFewFields
+                                                            : RatingErrorKind::TooManyFields,
+                           .fieldCount = fieldNumber};
     }
     return std::nullopt;
 }

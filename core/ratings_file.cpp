@@ -6,8 +6,6 @@
 namespace tarvel {
 namespace {
 
-constexpr char NoRatingText[] = "no rating text";
-
 bool IsBlank(std::string_view line) {
     return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
@@ -37,13 +35,16 @@ RatingArray CheckedRatings(std::string_view text) {
 } // namespace
 
 RatingsReading ReadRatingText(std::string_view text) {
-    if (auto error = RatingTextError(text)) {
-        return {std::nullopt, std::move(*error)};
+    if (std::optional<RatingError> error = CheckRatingText(text)) {
+        return {std::nullopt, std::move(error)};
     }
     return {CheckedRatings(text), {}};
 }
 
 RatingsReading ReadRatingsText(std::string_view contents) {
+    if (contents.find('\0') != std::string_view::npos) {
+        return {std::nullopt, RatingError{.kind = RatingErrorKind::NotTextFile}};
+    }
     std::optional<RatingsReading> reading;
     std::size_t textLine = 0;
     for (std::size_t number = 1; !contents.empty(); ++number) {
@@ -52,17 +53,17 @@ RatingsReading ReadRatingsText(std::string_view contents) {
             continue;
         }
         if (reading) {
-            return {std::nullopt, "line " + std::to_string(number) +
-                                      ": a second rating text, where the file holds one"};
+            return {std::nullopt,
+                    RatingError{.kind = RatingErrorKind::SecondRatingText, .line = number}};
         }
         reading = ReadRatingText(line);
         textLine = number;
     }
     if (!reading) {
-        return {std::nullopt, NoRatingText};
+        return {std::nullopt, RatingError{.kind = RatingErrorKind::NoRatingText}};
     }
-    if (!reading->ratings) {
-        reading->error = "line " + std::to_string(textLine) + ": " + reading->error;
+    if (reading->error) {
+        reading->error->line = textLine;
     }
     return std::move(*reading);
 }
@@ -74,7 +75,7 @@ RatingsReading ReadFirstRatingText(std::string_view text) {
             return ReadRatingText(line);
         }
     }
-    return {std::nullopt, NoRatingText};
+    return {std::nullopt, RatingError{.kind = RatingErrorKind::NoRatingText}};
 }
 
 std::string RatingsFileText(const RatingArray& ratings) {

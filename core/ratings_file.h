@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The ratings file: one rating text on one line, then a newline, the same text tarvel-estimate
-// reads from standard input. Reading is as strict as tarvel-estimate and speaks its wording.
+// reads from standard input. Reading is as strict as tarvel-estimate.
 
+#include "rating_error.h"
 #include "rating_text.h"
 
 #include <optional>
@@ -14,11 +15,11 @@ namespace tarvel {
 // The ratings a file's contents hold, or why they hold none.
 struct RatingsReading {
     std::optional<RatingArray> ratings;
-    std::string error; // "line 3: field 7 "abc" is not a rating from -4 to 4"; empty with ratings
+    std::optional<RatingError> error; // set exactly when there are no ratings
 };
 
 // Exactly one non-blank line must be a rating text; blank lines, CR LF line ends and a missing
-// final newline are all right.
+// final newline are all right. A fault within the line names the line.
 RatingsReading ReadRatingsText(std::string_view contents);
 
 // The ratings of a text that is a rating text (lines, blanks, anything else is refused).

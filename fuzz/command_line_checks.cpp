@@ -120,11 +120,11 @@ void CheckSafeMessage(const std::string& message) {
 }
 
 void CheckStrictReading(std::string_view text) {
-    const std::optional<std::string> error = RatingTextError(text);
+    const std::optional<RatingError> error = CheckRatingText(text);
     const std::optional<RatingArray> plain = PlainRatings(text);
     FUZZ_REQUIRE(error.has_value() != plain.has_value());
     if (error) {
-        CheckSafeMessage(*error);
+        CheckSafeMessage(EnglishRatingError(*error));
         return;
     }
     TypeEstimator estimator;
@@ -139,7 +139,7 @@ void CheckCommandLine(std::string_view bytes) {
     CheckStrictReading(bytes);
     // The program's own limit, and one that rating texts themselves cross.
     const std::size_t piece = 1 + bytes.size() % 5;
-    for (const std::size_t limit : {cli::MaxLineLength, 16 + bytes.size() % 40}) {
+    for (const std::size_t limit : {MaxRatingLineLength, 16 + bytes.size() % 40}) {
         const std::vector<LineOrTooLong> lines = ReaderLines(bytes, limit, piece);
         FUZZ_REQUIRE(lines == PlainLines(bytes, limit));
         for (const LineOrTooLong& line : lines) {

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Renders the program's SVG icon into a square PNG (or ICO) of a given size, at build time, so the
-// installed icon theme gets bitmaps drawn from the one source. An OUTPUT.rgba gets the bare
-// premultiplied RGBA bytes, row by row, which the program shows without any image decoder.
+// installed icon theme and the window icon get bitmaps drawn from the one source.
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -13,7 +11,7 @@
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: %s ICON.svg SIZE OUTPUT.png|OUTPUT.rgba\n", argv[0]);
+        std::fprintf(stderr, "usage: %s ICON.svg SIZE OUTPUT.png\n", argv[0]);
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -29,14 +27,5 @@ int main(int argc, char** argv) {
     QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
-    const QString output = QString::fromLocal8Bit(argv[3]);
-    if (!output.endsWith(QLatin1String(".rgba")))
-        return image.save(output) ? 0 : 1;
-    const QImage bytes = image.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
-    QFile file(output);
-    const qint64 length = bytes.sizeInBytes();
-    return file.open(QIODevice::WriteOnly) &&
-                   file.write(reinterpret_cast<const char*>(bytes.constBits()), length) == length
-               ? 0
-               : 1;
+    return image.save(QString::fromLocal8Bit(argv[3])) ? 0 : 1;
 }

@@ -203,6 +203,51 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
     </message>
 </context>
 <context>
+    <name>RatingErrorText</name>
+    <message>
+        <source>поле %1 «%2» — не целое число</source>
+        <translation>field %1 “%2” is not a whole number</translation>
+    </message>
+    <message>
+        <source>поле %1 «%2» — не оценка от −4 до 4</source>
+        <translation>field %1 “%2” is not a rating from −4 to 4</translation>
+    </message>
+    <message>
+        <source>поле %1 пустое</source>
+        <translation>field %1 is empty</translation>
+    </message>
+    <message>
+        <source>полей: %1, а нужно 15</source>
+        <translation>fields: %1, but 15 are needed</translation>
+    </message>
+    <message>
+        <source>строка длиннее %1 байт</source>
+        <translation>line longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>второй текст оценок, а в файле он должен быть один</source>
+        <translation>a second rating text, where the file holds only one</translation>
+    </message>
+    <message>
+        <source>текста оценок нет</source>
+        <translation>no rating text</translation>
+    </message>
+    <message>
+        <source>это не текстовый файл</source>
+        <translation>not a text file</translation>
+    </message>
+    <message>
+        <source>строка %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>%1.
+Текст оценок — пятнадцать целых чисел от −4 до 4 через «|», например 3|2|1|0|0|0|0|0|0|0|0|0|0|0|0.</source>
+        <translation>%1.
+A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such as 3|2|1|0|0|0|0|0|0|0|0|0|0|0|0.</translation>
+    </message>
+</context>
+<context>
     <name>TCombForm</name>
     <message>
         <source>Комбинации типов</source>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "DocumentCommands.h"
 
+#include "RatingErrorText.h"
 #include "RatingsFileIO.h"
 #include "estimate_report.h"
 #include "estimator.h"
@@ -121,8 +122,11 @@ void TDocumentCommands::Paste() {
 bool TDocumentCommands::OpenFile(const QString& path) {
     const TFileReading reading = ReadRatingsFile(path);
     if (!reading.ratings) {
-        dialogs_->ShowProblem(&window_, tr("Не удалось открыть файл «%1»:\n%2")
-                                            .arg(QDir::toNativeSeparators(path), reading.reason));
+        const QString reason =
+            reading.ratingError ? RatingErrorText(*reading.ratingError) : reading.systemReason;
+        dialogs_->ShowProblem(
+            &window_,
+            tr("Не удалось открыть файл «%1»:\n%2").arg(QDir::toNativeSeparators(path), reason));
         return false;
     }
     if (!MayReplace())
@@ -168,8 +172,7 @@ void TDocumentCommands::TakeText(const QString& text) {
         tarvel::ReadFirstRatingText(std::string_view(utf8.constData(), utf8.size()));
     if (!reading.ratings) {
         dialogs_->ShowProblem(
-            &window_,
-            tr("Текст не содержит оценок:\n%1").arg(QString::fromStdString(reading.error)));
+            &window_, tr("Текст не содержит оценок:\n%1").arg(RatingErrorText(*reading.error)));
         return;
     }
     SetRatings(*reading.ratings);

@@ -9,13 +9,13 @@
 TFileReading ReadRatingsFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, file.errorString()};
+        return {std::nullopt, file.errorString(), std::nullopt};
     const QByteArray contents = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return {std::nullopt, file.errorString()};
+        return {std::nullopt, file.errorString(), std::nullopt};
     tarvel::RatingsReading reading =
         tarvel::ReadRatingsText(std::string_view(contents.constData(), contents.size()));
-    return {reading.ratings, QString::fromStdString(reading.error)};
+    return {reading.ratings, {}, std::move(reading.error)};
 }
 
 // Unbuffered, so that a short write (a full disk, a size limit) shows at once: through a buffer

@@ -3,15 +3,19 @@
 // A ratings file on disk: read whole and checked, written through a save file so that a failed
 // write leaves the old file as it was.
 
+#include "rating_error.h"
 #include "rating_text.h"
 
 #include <QString>
 
 #include <optional>
 
+// Without ratings, one of the reasons says why: the system's words when the file could not be
+// read, or what is wrong with what it holds.
 struct TFileReading {
     std::optional<tarvel::RatingArray> ratings;
-    QString reason; // why there are none: the system's words, or the line and field at fault
+    QString systemReason;
+    std::optional<tarvel::RatingError> ratingError;
 };
 
 TFileReading ReadRatingsFile(const QString& path);

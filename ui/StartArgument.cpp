@@ -20,6 +20,10 @@ QString ArgumentName(int number) {
     return QCoreApplication::translate("CommandLine", "argument %1").arg(number);
 }
 
+QString CommandLineWording(const tarvel::RatingError& error) {
+    return QString::fromStdString(tarvel::EnglishRatingError(error));
+}
+
 } // namespace
 
 // An argument with the rating delimiter is a rating text; any other names a file.
@@ -36,11 +40,12 @@ std::variant<TStart, QString> ReadStart(const QStringList& arguments) {
         const tarvel::RatingsReading reading =
             tarvel::ReadRatingText(std::string_view(utf8.constData(), utf8.size()));
         if (!reading.ratings)
-            return Message(ArgumentName(1), QString::fromStdString(reading.error));
+            return Message(ArgumentName(1), CommandLineWording(*reading.error));
         return TStart{reading.ratings, {}};
     }
     const TFileReading reading = ReadRatingsFile(argument);
     if (!reading.ratings)
-        return Message(argument, reading.reason);
+        return Message(argument, reading.ratingError ? CommandLineWording(*reading.ratingError)
+                                                     : reading.systemReason);
     return TStart{reading.ratings, QFileInfo(argument).absoluteFilePath()};
 }

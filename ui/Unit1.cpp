@@ -4,8 +4,7 @@
 #include "AboutInfo.h"
 #include "AboutPanelTones.h"
 #include "AutoSizeLabel.h"
-#include "CachedRowsTree.h"
-#include "CachedTextDelegate.h"
+#include "BarDelegate.h"
 #include "CentreOnScreen.h"
 #include "ClickLabel.h"
 #include "Comb.h"
@@ -19,7 +18,6 @@
 #include "ProgramIcon.h"
 #include "SpokenTexts.h"
 #include "TableTexts.h"
-#include "TonedLabel.h"
 #include "TrackBar.h"
 #include "TypeChoice.h"
 #include "rating_presets.h"
@@ -30,6 +28,7 @@
 #include <QDesktopServices>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QShowEvent>
@@ -50,26 +49,32 @@ QCheckBox* NewCheckBox(QWidget* parent, const char* name, const QString& caption
 
 TPanel* NewPanel(QWidget* parent, const char* name, const QRect& place) {
     TPanel* panel = Placed(new TPanel(parent), name, place);
-    panel->SetCaption(PanelCaption);
+    panel->setText(PanelCaption);
     return panel;
 }
 
-template <typename Label, typename... Tone>
-Label* NewAboutLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
-                     Tone... tone) {
-    Label* label = Placed(new Label(text, tone..., parent), name, place);
+template <typename Label>
+Label* NewAboutLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
+    Label* label = Placed(new Label(text, parent), name, place);
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
 
+// Only the text colour is the label's own: every other colour still comes from its parents.
+void SetTextColour(QLabel& label, const QColor& colour) {
+    QPalette own;
+    own.setColor(QPalette::WindowText, colour);
+    label.setPalette(own);
+}
+
 QTreeWidget* NewListView(QWidget* parent) {
-    QTreeWidget* view = Placed(new TCachedRowsTree(parent), "ListView", ListViewPlace);
+    QTreeWidget* view = Placed(new QTreeWidget(parent), "ListView", ListViewPlace);
     view->setHeaderLabels({TMainForm::tr(TypeColumnCaption), TMainForm::tr(PercentColumnCaption)});
     view->headerItem()->setTextAlignment(PercentColumn, Qt::AlignRight | Qt::AlignVCenter);
     view->setRootIsDecorated(false);
     view->setItemsExpandable(false);
     view->setUniformRowHeights(true);
-    view->setItemDelegate(new TCachedTextDelegate(view));
+    view->setItemDelegate(new TBarDelegate(view));
     view->setAccessibleName(spoken::Translated(spoken::ResultListName));
     QHeaderView* header = view->header();
     header->setSectionsClickable(false);
@@ -102,7 +107,7 @@ public:
             return column == TypeColumn ? name_ : percent_;
         if (IsType(column, role))
             return type_ >= 0 ? QVariant(type_) : QVariant();
-        if (column == PercentColumn && role == TCachedTextDelegate::BarPercentRole)
+        if (column == PercentColumn && role == TBarDelegate::BarPercentRole)
             return percent_.chopped(1).toInt(); // "  6%" shows a bar of 6
         return QTreeWidgetItem::data(column, role);
     }
@@ -133,52 +138,52 @@ private:
 
 } // namespace
 
-TMainForm::TMainForm(QWidget* parent) : QWidget(parent) {
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+    setWindowIcon(ProgramIcon());
     CreateControls();
     FormCreate();
     CreateDocumentCommands();
-    // Qt hands the icon of a window it creates to the window system twice, when the native window
-    // is made and again right after; the icon of a window that stands goes once.
-    create();
-    setWindowIcon(ProgramIcon());
 }
 
 TMainForm::~TMainForm() {
     FormDestroy();
 }
 
-// The designed controls, created in tab order, which Qt takes as the focus chain.
+// The designed controls, created in tab order, which Qt takes as the focus chain. The window keeps
+// to the size of what it holds, which the client area fixes.
 void TMainForm::CreateControls() {
     setWindowTitle(tr(about::ProgramTitle));
     setFont(DesignFont());
-    setFixedSize(ClientSize);
+    auto* client = new QWidget(this);
+    client->setFixedSize(ClientSize);
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    BtnCalc = NewButton(this, "BtnCalc", tr(BtnCalcCaption), BtnCalcPlace);
+    BtnCalc = NewButton(client, "BtnCalc", tr(BtnCalcCaption), BtnCalcPlace);
     BtnCalc->setEnabled(false);
-    Panel1 = NewPanel(this, "Panel1", Panel1Place);
-    BtnReset = NewButton(this, "BtnReset", tr(BtnResetCaption), BtnResetPlace);
-    BtnExit = NewButton(this, "BtnExit", tr(BtnExitCaption), BtnExitPlace);
-    ListView = NewListView(this);
+    Panel1 = NewPanel(client, "Panel1", Panel1Place);
+    BtnReset = NewButton(client, "BtnReset", tr(BtnResetCaption), BtnResetPlace);
+    BtnExit = NewButton(client, "BtnExit", tr(BtnExitCaption), BtnExitPlace);
+    ListView = NewListView(client);
 
-    Panel2 = NewPanel(this, "Panel2", Panel2Place);
+    Panel2 = NewPanel(client, "Panel2", Panel2Place);
     Label2 = NewAboutLabel<QLabel>(Panel2, "Label2", tr(about::ProgramTitle), Label2Place);
     QFont titleFont = Label2->font();
     titleFont.setBold(true);
     Label2->setFont(titleFont);
-    Label1 =
-        NewAboutLabel<TTonedLabel>(Panel2, "Label1", tr(about::Credits), Label1Place, &CreditsTone);
-    Label3 =
-        NewAboutLabel<TClickLabel>(Panel2, "Label3", tr(about::Address), Label3Place, &LinkTone);
+    Label1 = NewAboutLabel<QLabel>(Panel2, "Label1", tr(about::Credits), Label1Place);
+    Label3 = NewAboutLabel<TClickLabel>(Panel2, "Label3", tr(about::Address), Label3Place);
+    ToneAboutPanel();
     QFont linkFont = Label3->font();
     linkFont.setUnderline(true);
     Label3->setFont(linkFont);
     Label3->setCursor(Qt::PointingHandCursor);
 
-    BtnSelect = NewButton(this, "BtnSelect", tr(BtnSelectCaption), BtnSelectPlace);
-    CBAuto = NewCheckBox(this, "CBAuto", tr(CBAutoCaption), CBAutoPlace);
+    BtnSelect = NewButton(client, "BtnSelect", tr(BtnSelectCaption), BtnSelectPlace);
+    CBAuto = NewCheckBox(client, "CBAuto", tr(CBAutoCaption), CBAutoPlace);
     CBAuto->setChecked(true);
-    Panel3 = NewPanel(this, "Panel3", Panel3Place);
-    CBLight = NewCheckBox(this, "CBLight", tr(CBLightCaption), CBLightPlace);
+    Panel3 = NewPanel(client, "Panel3", Panel3Place);
+    CBLight = NewCheckBox(client, "CBLight", tr(CBLightCaption), CBLightPlace);
 
     connect(BtnCalc, &QPushButton::clicked, this, &TMainForm::BtnCalcClick);
     connect(BtnReset, &QPushButton::clicked, this, &TMainForm::BtnResetClick);
@@ -259,8 +264,21 @@ TAutoSizeLabel* TMainForm::RightPoleLabel(int trait) const {
     return static_cast<TAutoSizeLabel*>(RowControls[RightPoleSlot + trait]);
 }
 
+// The about panel's credits and link take their tones from the window's palette, anew with every
+// change of it, as a desktop switching between light and dark brings one.
+void TMainForm::ToneAboutPanel() {
+    SetTextColour(*Label1, CreditsTone(palette()));
+    SetTextColour(*Label3, LinkTone(palette()));
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && Label1) // none before the labels stand
+        ToneAboutPanel();
+}
+
 void TMainForm::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
+    QMainWindow::showEvent(event);
     if (event->spontaneous()) // the window system giving back a minimised window
         return;
     if (!shownBefore_) {
@@ -273,7 +291,7 @@ void TMainForm::showEvent(QShowEvent* event) {
 // Enter on a button reaches the window unused: Qt's buttons take it only in dialogs.
 void TMainForm::keyPressEvent(QKeyEvent* event) {
     if (!PressFocusedButton(*this, *event))
-        QWidget::keyPressEvent(event);
+        QMainWindow::keyPressEvent(event);
 }
 
 void TMainForm::FormCreate() {
@@ -363,8 +381,7 @@ void TMainForm::BtnCalcClick() {
         while (ListView->topLevelItemCount() > rows)
             delete ListView->topLevelItem(rows);
 
-        Panel3->SetCaption(
-            tr("Число влияющих базисов: %1 из 840").arg(Estimator.InfluencingBases()));
+        Panel3->setText(tr("Число влияющих базисов: %1 из 840").arg(Estimator.InfluencingBases()));
     }
     emit Calculated();
 }

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The main window: fifteen trait rows on the left; the about panel, the result list, the basis
-// counter and the commands on the right. Its handlers carry one slider change through the
-// estimator to the list, the counter and the rows; the type menu of "Выбор" and the combination
-// dialog preset the sliders.
+// counter and the commands on the right, all in the designed client area, its central widget. Its
+// handlers carry one slider change through the estimator to the list, the counter and the rows; the
+// type menu of "Выбор" and the combination dialog preset the sliders.
 
 #include "estimator.h"
 #include "rating_text.h"
 #include "result_list.h"
 #include "typology_tables.h"
 
-#include <QWidget>
+#include <QMainWindow>
 
 #include <array>
 #include <optional>
@@ -29,7 +29,7 @@ class TPanel;
 class TTrackBar;
 class TTypeChoice;
 
-class TMainForm : public QWidget {
+class TMainForm : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -54,6 +54,7 @@ signals:
     void Calculated();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -62,6 +63,7 @@ private:
     void CreatePopupMenu();
     void CreateTraitRow(int trait);
     void CreateDocumentCommands();
+    void ToneAboutPanel();
     TTrackBar* Slider(int trait) const;
     void SetSliders(const tarvel::RatingArray& ratings);
     TAutoSizeLabel* LeftPoleLabel(int trait) const;

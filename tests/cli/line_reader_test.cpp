@@ -122,8 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Megabytes of one line pass through a buffer sized for the limit, not for the line.
 TEST(LineReader, SkipsAnEndlessLineThroughAFixedBuffer) {
     PiecewiseInput input(std::string(16 << 20, '0') + "\n0|1\n", std::size_t{1} << 20);
-    EXPECT_EQ(ReadAll(input, MaxLineLength), (std::vector<std::string>{TooLong, "0|1"}));
-    EXPECT_LE(input.LargestAsk(), 2 * MaxLineLength + 2);
+    EXPECT_EQ(ReadAll(input, MaxRatingLineLength), (std::vector<std::string>{TooLong, "0|1"}));
+    EXPECT_LE(input.LargestAsk(), 2 * MaxRatingLineLength + 2);
 }
 
 TEST(WithoutCarriageReturn, StripsOneTrailingCr) {

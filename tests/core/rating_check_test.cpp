@@ -10,41 +10,65 @@
 namespace tarvel {
 namespace {
 
-TEST(RatingTextError, AcceptsFifteenRatingsFromMinus4To4) {
+TEST(CheckRatingText, AcceptsFifteenRatingsFromMinus4To4) {
     for (const char* text :
          {"0|0|0|0|0|0|0|0|0|0|0|0|0|0|0", "-4|4|+4|-0|+0|1|2|3|-1|-2|-3|0|0|0|0",
           "004|-04|0|0|0|0|0|0|0|0|0|0|0|0|0"}) {
-        EXPECT_EQ(RatingTextError(text), std::nullopt) << text;
+        EXPECT_EQ(CheckRatingText(text), std::nullopt) << text;
     }
 }
 
-TEST(RatingTextError, NamesTheFirstOffendingField) {
+// The fault as data, and in the English the command line has always printed for it.
+TEST(CheckRatingText, NamesTheFirstFaultAndHowTheCommandLineSaysIt) {
+    using enum RatingErrorKind;
     const struct {
         const char* text;
-        const char* error;
+        RatingError error;
+        const char* english;
     } cases[] = {
-        {"0|0|0|0|0|0|abc|0|0|0|0|0|0|0|0", "field 7 \"abc\" is not a rating from -4 to 4"},
-        {"5|0|0|0|0|0|0|0|0|0|0|0|0|0|0", "field 1 \"5\" is not a rating from -4 to 4"},
-        {"0|-10|0|0|0|0|0|0|0|0|0|0|0|0|0", "field 2 \"-10\" is not a rating from -4 to 4"},
-        {"0||0|0|0|0|0|0|0|0|0|0|0|0|0", "field 2 \"\" is not a rating from -4 to 4"},
-        {"0| 1|0|0|0|0|0|0|0|0|0|0|0|0|0", "field 2 \" 1\" is not a rating from -4 to 4"},
-        {"0|0|0|0|0|0|0|0|0|0|0|0|0|0|+", "field 15 \"+\" is not a rating from -4 to 4"},
-        {"0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|", "16 fields, not the 15 ratings separated by \"|\""},
-        {"0|0|0", "3 fields, not the 15 ratings separated by \"|\""},
-        {"", "field 1 \"\" is not a rating from -4 to 4"},
+        {"0|0|0|0|0|0|abc|0|0|0|0|0|0|0|0",
+         {.kind = NotANumber, .field = 7, .shownField = "abc"},
+         "field 7 \"abc\" is not a rating from -4 to 4"},
+        {"5|0|0|0|0|0|0|0|0|0|0|0|0|0|0",
+         {.kind = OutOfRange, .field = 1, .shownField = "5"},
+         "field 1 \"5\" is not a rating from -4 to 4"},
+        {"0|-10|0|0|0|0|0|0|0|0|0|0|0|0|0",
+         {.kind = OutOfRange, .field = 2, .shownField = "-10"},
+         "field 2 \"-10\" is not a rating from -4 to 4"},
+        {"0||0|0|0|0|0|0|0|0|0|0|0|0|0",
+         {.kind = EmptyField, .field = 2},
+         "field 2 \"\" is not a rating from -4 to 4"},
+        {"0| 1|0|0|0|0|0|0|0|0|0|0|0|0|0",
+         {.kind = NotANumber, .field = 2, .shownField = " 1"},
+         "field 2 \" 1\" is not a rating from -4 to 4"},
+        {"0|0|0|0|0|0|0|0|0|0|0|0|0|0|+",
+         {.kind = NotANumber, .field = 15, .shownField = "+"},
+         "field 15 \"+\" is not a rating from -4 to 4"},
+        {"0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|",
+         {.kind = TooManyFields, .fieldCount = 16},
+         "16 fields, not the 15 ratings separated by \"|\""},
+        {"0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|x",
+         {.kind = TooManyFields, .fieldCount = 16},
+         "16 fields, not the 15 ratings separated by \"|\""},
+        {"0|0|0",
+         {.kind = TooFewFields, .fieldCount = 3},
+         "3 fields, not the 15 ratings separated by \"|\""},
+        {"", {.kind = EmptyField, .field = 1}, "field 1 \"\" is not a rating from -4 to 4"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(RatingTextError(c.text), c.error) << c.text;
+        const std::optional<RatingError> error = CheckRatingText(c.text);
+        EXPECT_EQ(error, c.error) << c.text;
+        EXPECT_EQ(EnglishRatingError(error.value_or(RatingError{})), c.english) << c.text;
     }
 }
 
 // The field that a message quotes reaches a terminal: nothing in it may act on the terminal, hide
 // itself or run on for megabytes.
-TEST(RatingTextError, QuotesTheFieldSafelyForATerminal) {
+TEST(CheckRatingText, ShowsTheFieldSafelyForATerminal) {
     const struct {
         const char* name;
         std::string field;
-        std::string quoted;
+        std::string shown;
     } cases[] = {
         {"printable UTF-8 as it is", "жёлтый", "жёлтый"},
         {"an escape sequence", "\x1b[31mX", "\\x1b[31mX"},
@@ -64,13 +88,14 @@ TEST(RatingTextError, QuotesTheFieldSafelyForATerminal) {
     };
     for (const auto& c : cases) {
         const std::string text = "0|" + c.field + "|0|0|0|0|0|0|0|0|0|0|0|0|0";
-        EXPECT_EQ(RatingTextError(text),
-                  "field 2 \"" + c.quoted + "\" is not a rating from -4 to 4")
-            << c.name;
+        const std::optional<RatingError> error = CheckRatingText(text);
+        ASSERT_TRUE(error.has_value()) << c.name;
+        EXPECT_EQ(error->field, 2u) << c.name;
+        EXPECT_EQ(error->shownField, c.shown) << c.name;
     }
 }
 
-TEST(RatingTextError, CutsALongMultibyteFieldBetweenCharacters) {
+TEST(CheckRatingText, CutsALongMultibyteFieldBetweenCharacters) {
     std::string field;
     for (int k = 0; k < 50; ++k) {
         field += "ж";
@@ -79,16 +104,16 @@ TEST(RatingTextError, CutsALongMultibyteFieldBetweenCharacters) {
     for (int k = 0; k < 40; ++k) {
         shown += "ж";
     }
-    EXPECT_EQ(RatingTextError(field + "|0"),
-              "field 1 \"" + shown + "…\" is not a rating from -4 to 4");
+    EXPECT_EQ(CheckRatingText(field + "|0").value_or(RatingError{}).shownField, shown + "…");
 }
 
 // A field of hundreds of megabytes makes a message of one line.
-TEST(RatingTextError, KeepsTheMessageShortWhateverTheFieldsLength) {
+TEST(CheckRatingText, KeepsTheMessageShortWhateverTheFieldsLength) {
     const RepeatedText text("x", 200, "|0");
-    const auto error = RatingTextError(text.View());
+    const std::optional<RatingError> error = CheckRatingText(text.View());
     ASSERT_TRUE(error.has_value());
-    EXPECT_EQ(*error, "field 1 \"" + std::string(40, 'x') + "…\" is not a rating from -4 to 4");
+    EXPECT_EQ(EnglishRatingError(*error),
+              "field 1 \"" + std::string(40, 'x') + "…\" is not a rating from -4 to 4");
 }
 
 } // namespace

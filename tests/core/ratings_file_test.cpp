@@ -20,7 +20,7 @@ class RatingsFileGood : public testing::TestWithParam<GoodFile> {};
 
 TEST_P(RatingsFileGood, YieldsItsRatings) {
     const RatingsReading reading = ReadRatingsText(GetParam().contents);
-    EXPECT_EQ(reading.error, "");
+    EXPECT_EQ(reading.error, std::nullopt);
     EXPECT_EQ(reading.ratings, Anna);
 }
 
@@ -35,8 +35,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct BadFile {
     const char* name;
-    const char* contents;
-    const char* error;
+    std::string contents;
+    RatingErrorKind kind;
+    const char* english;
 };
 
 class RatingsFileBad : public testing::TestWithParam<BadFile> {};
@@ -44,28 +45,38 @@ class RatingsFileBad : public testing::TestWithParam<BadFile> {};
 TEST_P(RatingsFileBad, IsRefusedNamingLineAndField) {
     const RatingsReading reading = ReadRatingsText(GetParam().contents);
     EXPECT_EQ(reading.ratings, std::nullopt);
-    EXPECT_EQ(reading.error, GetParam().error);
+    ASSERT_TRUE(reading.error.has_value());
+    EXPECT_EQ(reading.error->kind, GetParam().kind);
+    EXPECT_EQ(EnglishRatingError(*reading.error), GetParam().english);
 }
+
+using enum RatingErrorKind;
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RatingsFileBad,
-    testing::Values(BadFile{"Empty", "", "no rating text"},
-                    BadFile{"OnlyBlankLines", "\n \r\n\t\n", "no rating text"},
-                    BadFile{"FieldOutOfRange", "\n\n3|2|1|0|0|0|5|0|0|0|0|0|0|0|0\n",
+    testing::Values(BadFile{"Empty", "", NoRatingText, "no rating text"},
+                    BadFile{"OnlyBlankLines", "\n \r\n\t\n", NoRatingText, "no rating text"},
+                    BadFile{"FieldOutOfRange", "\n\n3|2|1|0|0|0|5|0|0|0|0|0|0|0|0\n", OutOfRange,
                             "line 3: field 7 \"5\" is not a rating from -4 to 4"},
-                    BadFile{"WordInAField", "3|2|abc|0|0|0|0|0|0|0|0|0|0|0|0\n",
+                    BadFile{"WordInAField", "3|2|abc|0|0|0|0|0|0|0|0|0|0|0|0\n", NotANumber,
                             "line 1: field 3 \"abc\" is not a rating from -4 to 4"},
-                    BadFile{"TooFewFields", "3|2|1\n",
+                    BadFile{"EmptyField", "3|2||0|0|0|0|0|0|0|0|0|0|0|0\n", EmptyField,
+                            "line 1: field 3 \"\" is not a rating from -4 to 4"},
+                    BadFile{"TooFewFields", "3|2|1\n", TooFewFields,
                             "line 1: 3 fields, not the 15 ratings separated by \"|\""},
-                    BadFile{"TrailingDelimiter", "3|2|1|0|0|0|0|0|0|0|0|0|0|0|0|\n",
+                    BadFile{"TrailingDelimiter", "3|2|1|0|0|0|0|0|0|0|0|0|0|0|0|\n", TooManyFields,
                             "line 1: 16 fields, not the 15 ratings separated by \"|\""},
-                    BadFile{"BlankAroundTheText", " 3|2|1|0|0|0|0|0|0|0|0|0|0|0|0\n",
+                    BadFile{"BlankAroundTheText", " 3|2|1|0|0|0|0|0|0|0|0|0|0|0|0\n", NotANumber,
                             "line 1: field 1 \" 3\" is not a rating from -4 to 4"},
                     BadFile{"TwoRatingTexts",
                             "3|2|1|0|0|0|0|0|0|0|0|0|0|0|0\n\n0|0|0|0|0|0|0|0|0|0|0|0|0|0|0\n",
+                            SecondRatingText,
                             "line 3: a second rating text, where the file holds one"},
                     BadFile{"SecondLineOfText", "3|2|1|0|0|0|0|0|0|0|0|0|0|0|0\nAnna\n",
-                            "line 2: a second rating text, where the file holds one"}),
+                            SecondRatingText,
+                            "line 2: a second rating text, where the file holds one"},
+                    BadFile{"BinaryFile", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+                            NotTextFile, "not a text file"}),
     [](const testing::TestParamInfo<BadFile>& info) { return info.param.name; });
 
 TEST(RatingsFile, ReadsBackWhatItWrites) {
@@ -89,7 +100,7 @@ TEST(RatingText, RefusesALineEndOrASecondLine) {
 TEST(FirstRatingText, IsTheFirstNonBlankLineWhateverFollows) {
     const struct {
         const char* text;
-        const char* error;
+        const char* error; // in English; empty for none
     } cases[] = {
         {"\n \r\n3|2|1|0|0|0|0|0|0|0|0|0|0|0|0\r\nТарвель\n", ""},
         {"3|2|1|0|0|0|0|0|0|0|0|0|0|0|0", ""},
@@ -100,7 +111,7 @@ TEST(FirstRatingText, IsTheFirstNonBlankLineWhateverFollows) {
     };
     for (const auto& c : cases) {
         const RatingsReading reading = ReadFirstRatingText(c.text);
-        EXPECT_EQ(reading.error, c.error) << c.text;
+        EXPECT_EQ(reading.error ? EnglishRatingError(*reading.error) : "", c.error) << c.text;
         EXPECT_EQ(reading.ratings, *c.error ? std::nullopt : std::optional(Anna)) << c.text;
     }
 }

@@ -237,7 +237,7 @@ private slots:
             ->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
         QAccessibleInterface* item = accessibleType(CheckedType);
         QVERIFY(item);
-        QCOMPARE(item->role(), QAccessible::ListItem);
+        QCOMPARE(item->role(), QAccessible::CheckBox);
         QVERIFY(item->state().checkable);
         QCOMPARE(bool(item->state().checked), ticked);
     }

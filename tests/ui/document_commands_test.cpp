@@ -24,6 +24,10 @@ const Ratings Boris{-4, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -2};
 const Ratings BorisEdited{-4, 0, 0, 4, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, -2};
 const QString AnnaText = QStringLiteral("3|2|1|0|0|0|0|0|0|0|0|0|0|0|0");
 const QString BorisText = QStringLiteral("-4|0|0|4|0|0|0|0|0|0|0|0|0|0|-2");
+// What every message about a text that is no rating text ends with.
+const QString RatingTextForm =
+    QStringLiteral("Текст оценок — пятнадцать целых чисел от −4 до 4 через «|», например "
+                   "3|2|1|0|0|0|0|0|0|0|0|0|0|0|0.");
 
 QByteArray ReadAll(const QString& path) {
     QFile file(path);
@@ -237,12 +241,15 @@ private slots:
     void aFileThatBreaksTheRulesChangesNothing_data() {
         QTest::addColumn<QByteArray>("contents"); // empty name: no file at all
         QTest::addColumn<QString>("reason");
-        QTest::newRow("field out of range") << QByteArray("\n3|2|9|0|0|0|0|0|0|0|0|0|0|0|0\n")
-                                            << "line 2: field 3 \"9\" is not a rating from -4 to 4";
+        QTest::newRow("field out of range")
+            << QByteArray("\n3|2|9|0|0|0|0|0|0|0|0|0|0|0|0\n")
+            << "строка 2: поле 3 «9» — не оценка от −4 до 4.\n" + RatingTextForm;
         QTest::newRow("two rating texts")
             << (AnnaText + "\n" + AnnaText + "\n").toUtf8()
-            << "line 2: a second rating text, where the file holds one";
-        QTest::newRow("empty") << QByteArray("") << "no rating text";
+            << "строка 2: второй текст оценок, а в файле он должен быть один.\n" + RatingTextForm;
+        QTest::newRow("empty") << QByteArray("") << "текста оценок нет.\n" + RatingTextForm;
+        QTest::newRow("not text") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                                  << "это не текстовый файл.\n" + RatingTextForm;
         QTest::newRow("missing") << QByteArray() << "No such file or directory";
     }
     void aFileThatBreaksTheRulesChangesNothing() {
@@ -368,12 +375,16 @@ private slots:
     void pastingWhatIsNoRatingChangesNothing_data() {
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("nothing") << QString() << "no rating text";
-        QTest::newRow("a name first") << "Анна\n" + AnnaText << "field 1 \"Анна\"";
-        QTest::newRow("a field too far") << "3|2|1|0|0|0|0|0|0|0|0|0|0|0|-5"
-                                         << "field 15 \"-5\" is not a rating from -4 to 4";
+        QTest::newRow("nothing") << QString() << "текста оценок нет.\n" + RatingTextForm;
+        QTest::newRow("a name first")
+            << "Анна\n" + AnnaText << "поле 1 «Анна» — не целое число.\n" + RatingTextForm;
+        QTest::newRow("a field too far")
+            << "3|2|1|0|0|0|0|0|0|0|0|0|0|0|-5"
+            << "поле 15 «-5» — не оценка от −4 до 4.\n" + RatingTextForm;
+        QTest::newRow("an empty field") << "3|2||0|0|0|0|0|0|0|0|0|0|0|0"
+                                        << "поле 3 пустое.\n" + RatingTextForm;
         QTest::newRow("fourteen fields") << "0|0|0|0|0|0|0|0|0|0|0|0|0|0"
-                                         << "14 fields, not the 15 ratings";
+                                         << "полей: 14, а нужно 15.\n" + RatingTextForm;
     }
     void pastingWhatIsNoRatingChangesNothing() {
         QFETCH(QString, clipboard);
@@ -534,7 +545,8 @@ private slots:
         QVERIFY(dropFile(path("bad.tarvel")));
         QCOMPARE(shownRatings(), Boris);
         QCOMPARE(dialogs.problems.size(), 1);
-        QVERIFY2(dialogs.problems[0].contains("line 1: 3 fields"), qPrintable(dialogs.problems[0]));
+        QVERIFY2(dialogs.problems[0].endsWith("строка 1: полей: 3, а нужно 15.\n" + RatingTextForm),
+                 qPrintable(dialogs.problems[0]));
     }
 };
 

@@ -5,12 +5,15 @@
 
 #include "Language.h"
 #include "MainFormDesign.h"
+#include "RatingErrorText.h"
 #include "TableTexts.h"
 #include "main_form_fixture.h"
 #include "typology_tables.h"
 #include "url_catcher.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHeaderView>
@@ -92,9 +95,6 @@ QString Overflow(const QWidget* widget) {
                 .arg(rect.width())
                 .arg(rect.height());
         return {};
-    } else if (const auto* panel = qobject_cast<const TPanel*>(widget)) {
-        text = panel->Caption();
-        room = panel->contentsRect().width();
     } else {
         return QStringLiteral("no fit rule for ") + widget->objectName();
     }
@@ -120,6 +120,7 @@ struct WindowText {
 
 Q_DECLARE_METATYPE(Language)
 Q_DECLARE_METATYPE(TextReader)
+Q_DECLARE_METATYPE(tarvel::RatingError)
 
 class LanguageTest : public QObject, private MainFormFixture {
     Q_OBJECT
@@ -180,6 +181,95 @@ private slots:
         QFETCH(TextReader, reader);
         openIn(language);
         QTEST(reader(*this), "expected");
+    }
+
+    // Every kind of fault in a rating text or file, worded in the window's language; the form of a
+    // rating text follows on the next line.
+    void ratingErrorIsWordedInTheLanguage_data() {
+        using enum tarvel::RatingErrorKind;
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<tarvel::RatingError>("error");
+        QTest::addColumn<QString>("expected");
+        const struct {
+            const char* name;
+            tarvel::RatingError error;
+            const char* russian;
+            const char* english;
+        } faults[] = {
+            {"not a number",
+             {.kind = NotANumber, .line = 3, .field = 7, .shownField = "abc"},
+             "строка 3: поле 7 «abc» — не целое число",
+             "line 3: field 7 “abc” is not a whole number"},
+            {"out of range",
+             {.kind = OutOfRange, .field = 2, .shownField = "-10"},
+             "поле 2 «-10» — не оценка от −4 до 4",
+             "field 2 “-10” is not a rating from −4 to 4"},
+            {"an escaped field",
+             {.kind = NotANumber, .field = 1, .shownField = "\\x1b%1"},
+             "поле 1 «\\x1b%1» — не целое число",
+             "field 1 “\\x1b%1” is not a whole number"},
+            {"empty field", {.kind = EmptyField, .field = 3}, "поле 3 пустое", "field 3 is empty"},
+            {"too few fields",
+             {.kind = TooFewFields, .fieldCount = 1},
+             "полей: 1, а нужно 15",
+             "fields: 1, but 15 are needed"},
+            {"too many fields",
+             {.kind = TooManyFields, .line = 2, .fieldCount = 16},
+             "строка 2: полей: 16, а нужно 15",
+             "line 2: fields: 16, but 15 are needed"},
+            {"line too long",
+             {.kind = LineTooLong, .line = 4},
+             "строка 4: строка длиннее 65536 байт",
+             "line 4: line longer than 65536 bytes"},
+            {"second rating text",
+             {.kind = SecondRatingText, .line = 5},
+             "строка 5: второй текст оценок, а в файле он должен быть один",
+             "line 5: a second rating text, where the file holds only one"},
+            {"no rating text", {.kind = NoRatingText}, "текста оценок нет", "no rating text"},
+            {"not a text file", {.kind = NotTextFile}, "это не текстовый файл", "not a text file"},
+        };
+        const QString russianForm = QStringLiteral(
+            ".\nТекст оценок — пятнадцать целых чисел от −4 до 4 через «|», например "
+            "3|2|1|0|0|0|0|0|0|0|0|0|0|0|0.");
+        const QString englishForm =
+            QStringLiteral(".\nA rating text is fifteen whole numbers from −4 to 4 separated by "
+                           "“|”, such as 3|2|1|0|0|0|0|0|0|0|0|0|0|0|0.");
+        for (const auto& fault : faults) {
+            QTest::newRow(rowName(Language::Russian, fault.name))
+                << Language::Russian << fault.error
+                << QString::fromUtf8(fault.russian) + russianForm;
+            QTest::newRow(rowName(Language::English, fault.name))
+                << Language::English << fault.error
+                << QString::fromUtf8(fault.english) + englishForm;
+        }
+    }
+    void ratingErrorIsWordedInTheLanguage() {
+        QFETCH(Language, language);
+        QFETCH(tarvel::RatingError, error);
+        InstallTranslations(*QCoreApplication::instance(), language);
+        QTEST(RatingErrorText(error), "expected");
+    }
+
+    // The window's own message around it speaks the same language.
+    void pastedNonRatingIsExplainedInTheLanguage_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("ru") << Language::Russian
+                            << "Текст не содержит оценок:\nполе 3 «x» — не целое число.\nТекст "
+                               "оценок — пятнадцать целых чисел от −4 до 4 через «|», например "
+                               "3|2|1|0|0|0|0|0|0|0|0|0|0|0|0.";
+        QTest::newRow("en") << Language::English
+                            << "The text holds no ratings:\nfield 3 “x” is not a whole number.\nA "
+                               "rating text is fifteen whole numbers from −4 to 4 separated by "
+                               "“|”, such as 3|2|1|0|0|0|0|0|0|0|0|0|0|0|0.";
+    }
+    void pastedNonRatingIsExplainedInTheLanguage() {
+        QFETCH(Language, language);
+        openIn(language);
+        QApplication::clipboard()->setText(QStringLiteral("1|2|x|0|0|0|0|0|0|0|0|0|0|0|0"));
+        QTest::keySequence(form.get(), QKeySequence::Paste);
+        QCOMPARE(dialogs.problems.size(), 1);
+        QTEST(dialogs.problems.constFirst(), "expected");
     }
 
     // The link opens the address it shows, in either language.

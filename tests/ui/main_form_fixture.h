@@ -128,7 +128,7 @@ protected:
         return rows;
     }
 
-    QString counterText() const { return panel3->Caption(); }
+    QString counterText() const { return panel3->text(); }
 
     // Sets the sliders from code, as a preset does, without counting the calculations.
     void setSliders(const Ratings& ratings) {

@@ -67,8 +67,10 @@ QRect TCheckItemAccessible::rect() const {
     return {list_->viewport()->mapToGlobal(inViewport.topLeft()), inViewport.size()};
 }
 
+// Qt's bridge to AT-SPI drops the checkable state of a list item, so a screen reader would never
+// say that the item can be ticked; a check box is announced with its state.
 QAccessible::Role TCheckItemAccessible::role() const {
-    return QAccessible::ListItem;
+    return QAccessible::CheckBox;
 }
 
 QAccessible::State TCheckItemAccessible::state() const {

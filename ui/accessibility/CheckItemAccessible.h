@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What a screen reader learns of one item of a check list: a list item named by its text,
-// checkable, ticked or not, whose default (and only) action, "Toggle", ticks or unticks it.
+// What a screen reader learns of one item of a check list: a check box named by its text, ticked
+// or not, whose default (and only) action, "Toggle", ticks or unticks it.
 
 #include <QAccessible>
 #include <QPointer>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What a screen reader learns of a check list: a list of checkable items, each named by its text,
+// What a screen reader learns of a check list: a list of check boxes, each named by its text,
 // saying whether it is ticked, with a default action "Toggle" that ticks or unticks it. Qt's own
-// items of a tree view offer a "Toggle" that only selects the row.
+// items of a tree view offer a "Toggle" that only selects the row, and reach AT-SPI as table cells
+// that never say they can be ticked.
 
 #include <QAccessibleWidget>
 #include <QHash>

@@ -17,5 +17,5 @@ QString TPanelAccessible::text(QAccessible::Text textType) const {
 }
 
 QString TPanelAccessible::SpokenCaption() const {
-    return static_cast<const TPanel*>(widget())->Caption().trimmed();
+    return static_cast<const TPanel*>(widget())->text().trimmed();
 }

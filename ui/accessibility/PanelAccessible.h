@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // What a screen reader learns of a panel: a panel whose caption says something reads as that text
-// (the basis counter); one with a blank caption is a plain container of its controls.
+// (the basis counter), as Qt's label does; one with a blank caption is a plain container of its
+// controls.
 
 #include <QAccessibleWidget>
 

@@ -3,12 +3,6 @@
 
 #include <QEvent>
 
-namespace {
-
-constexpr qsizetype MaxFits = 4; // plain, bold, underlined, both
-
-} // namespace
-
 TAutoSizeLabel::TAutoSizeLabel(const QString& text, Qt::Alignment alignment, QWidget* parent)
     : QLabel(text, parent) {
     setAlignment(alignment | Qt::AlignVCenter);
@@ -39,19 +33,7 @@ void TAutoSizeLabel::changeEvent(QEvent* event) {
 }
 
 void TAutoSizeLabel::FitToText() {
-    const QSize fitted = FittedSize();
+    const QSize fitted = sizeHint();
     const int left = alignment() & Qt::AlignRight ? geometry().right() + 1 - fitted.width() : x();
     setGeometry(left, y(), fitted.width(), fitted.height());
-}
-
-QSize TAutoSizeLabel::FittedSize() {
-    const int dpi = logicalDpiY();
-    for (const Fit& fit : fits_) {
-        if (fit.dpi == dpi && fit.font == font() && fit.text == text())
-            return fit.size;
-    }
-    if (fits_.size() == MaxFits)
-        fits_.clear();
-    fits_.append({font(), text(), dpi, sizeHint()});
-    return fits_.last().size;
 }

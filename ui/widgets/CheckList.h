@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // A list whose items carry check marks, as the combination dialog lists the types. A screen reader
-// meets each item as a checkable list item that says whether it is ticked, whose default action
-// ticks or unticks it, and hears of every mark that changes.
+// meets each item as a check box that says whether it is ticked, whose default action ticks or
+// unticks it, and hears of every mark that changes.
 
 #include <QTreeWidget>
 

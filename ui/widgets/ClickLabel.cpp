@@ -9,8 +9,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
-TClickLabel::TClickLabel(const QString& text, Toner toner, QWidget* parent)
-    : TTonedLabel(text, toner, parent) {
+TClickLabel::TClickLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     InstallAccessibleFactory<TClickLabel, TClickLabelAccessible>();
     // Only Tab: a mouse click on the label leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
@@ -20,11 +19,14 @@ void TClickLabel::Click() {
     emit Clicked();
 }
 
-void TClickLabel::paintEvent(QPaintEvent* event) {
-    TTonedLabel::paintEvent(event);
+// The text as a label that takes no focus draws it: Qt's label lays out the text of one that does
+// as a rich-text document, which places it otherwise at a device pixel ratio of 2.
+void TClickLabel::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    painter.drawItemText(contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()),
+                         palette(), isEnabled(), text(), foregroundRole());
     if (!hasFocus())
         return;
-    QStylePainter painter(this);
     QStyleOptionFocusRect option;
     option.initFrom(this);
     option.backgroundColor = palette().color(backgroundRole());
@@ -40,7 +42,7 @@ void TClickLabel::keyPressEvent(QKeyEvent* event) {
             Click();
         break;
     default:
-        TTonedLabel::keyPressEvent(event);
+        QLabel::keyPressEvent(event);
     }
 }
 

@@ -2,15 +2,19 @@
 #pragma once
 // A label that reports a click: a left-button press and release over it, or Enter or Space while
 // it has the keyboard focus, which Tab gives it and a focus frame shows. A screen reader meets it
-// as a link it can press. Its text takes the tone its palette gives through the toner.
+// as a link it can press. Qt's label with a link differs in what users meet: Space does not open
+// it, a mouse click takes the focus, the focused link shows as selected text rather than framed,
+// and a screen reader hears a plain label without a press action. Its text is drawn as a plain
+// label draws it, for one that takes the focus Qt draws through a rich-text document, placed half
+// a pixel otherwise at a device pixel ratio of 2.
 
-#include "TonedLabel.h"
+#include <QLabel>
 
-class TClickLabel : public TTonedLabel {
+class TClickLabel : public QLabel {
     Q_OBJECT
 
 public:
-    TClickLabel(const QString& text, Toner toner, QWidget* parent = nullptr);
+    explicit TClickLabel(const QString& text, QWidget* parent = nullptr);
 
     // Reports a click, as a mouse click on the label, Enter, Space or an assistive tool's press do.
     void Click();

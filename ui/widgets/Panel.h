@@ -1,39 +1,23 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A panel: an area framed by a lowered outer and a raised inner bevel, with a caption centred in
-// it, which is also what a screen reader reads for it. Other controls may stand on it.
+// A panel: an area framed by a lowered outer and a raised inner bevel, with a caption (its label
+// text) centred in it; other controls may stand on it. It is Qt's label but for what a user sees
+// and a screen reader hears, where Qt's own frames and labels differ:
+// - the bevels are two shaded panels: Qt's frame draws the same pair only as a shaded box, whose
+//   lines are half as thick at a device pixel ratio of 2;
+// - the caption stands centred to the fraction of a pixel, where Qt's label rounds its place,
+//   half a pixel off at a device pixel ratio of 2;
+// - a panel whose caption says something reads as that text (the basis counter), one with a blank
+//   caption as a plain container of its controls, where Qt would present a blank label.
 
-#include <QFrame>
-#include <QString>
-#include <QTextLayout>
+#include <QLabel>
 
-#include <memory>
-
-class TPanel : public QFrame {
+class TPanel : public QLabel {
     Q_OBJECT
 
 public:
     explicit TPanel(QWidget* parent);
 
-    QString Caption() const { return caption_; }
-    void SetCaption(const QString& caption);
-
 protected:
-    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    void LayOutCaption();
-
-    QString caption_;
-    // A blank caption, such as the single space of a panel that only holds controls, leaves
-    // nothing to draw unless its font draws lines along it.
-    bool captionShowsInk_ = false;
-    // The caption shaped once per text and font: a panel repaints far more often than its
-    // caption changes, whenever a control on it does. The caption before stays shaped too, for
-    // a slider stepped there and back brings it again.
-    std::unique_ptr<QTextLayout> laidOutCaption_ = std::make_unique<QTextLayout>();
-    bool captionLaidOut_ = false;
-    std::unique_ptr<QTextLayout> previousCaption_ = std::make_unique<QTextLayout>();
-    bool previousLaidOut_ = false;
 };

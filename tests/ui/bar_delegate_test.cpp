@@ -1,21 +1,55 @@
 // SPDX-License-Identifier: MIT
-// The cached-text delegate puts each cell's text where Qt's own delegate puts it, left- and
-// right-aligned alike, again after the text changes and anew in a new font; a percentage cell's
-// bar, as long as its share of the cell and at least a third of the row high, stands behind the
-// number at the cell's trailing edge, leaves the text as it is and keeps it readable, selected or
-// not. A cell copied from an earlier painting shows what painting it afresh shows, wherever it has
-// moved and whatever changed around it.
+// The bar delegate puts each cell's text where Qt's own delegate puts it, left- and right-aligned
+// alike; a percentage cell's bar, as long as its share of the cell and at least a third of the row
+// high, stands behind the number at the cell's trailing edge, leaves the text as it is and keeps
+// it readable, selected or not.
 
-#include "CachedTextDelegate.h"
+#include "BarDelegate.h"
 #include "Tones.h"
-#include "list_views.h"
 #include "pixels.h"
 
+#include <QHeaderView>
 #include <QImage>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <memory>
+
 namespace {
+
+// Two-column lists of names and percentages, as the result list shows them.
+constexpr QSize ViewSize{260, 120};
+constexpr int PercentColumnWidth = 80;
+constexpr int TypeColumn = 0;
+constexpr int PercentColumn = 1;
+// A highlight no text is drawn in, which the bars take their colour from.
+constexpr QColor Highlight{255, 0, 0};
+
+std::unique_ptr<QTreeWidget> MakeView(bool withBars) {
+    auto view = std::make_unique<QTreeWidget>();
+    view->setHeaderLabels({"Тип", "Вероятность"});
+    view->setRootIsDecorated(false);
+    view->header()->setStretchLastSection(false);
+    view->header()->setSectionResizeMode(TypeColumn, QHeaderView::Stretch);
+    view->header()->resizeSection(PercentColumn, PercentColumnWidth);
+    if (withBars)
+        view->setItemDelegate(new TBarDelegate(view.get()));
+    QPalette palette = view->palette();
+    palette.setColor(QPalette::Highlight, Highlight);
+    view->setPalette(palette);
+    view->resize(ViewSize);
+    return view;
+}
+
+void AddRow(QTreeWidget& view, const QString& name, const QString& percent, int barPercent) {
+    auto* item = new QTreeWidgetItem(&view, {name, percent});
+    item->setTextAlignment(PercentColumn, Qt::AlignRight | Qt::AlignVCenter);
+    item->setData(PercentColumn, TBarDelegate::BarPercentRole, barPercent);
+}
+
+QString PercentText(int percent) {
+    return QStringLiteral("%1%").arg(percent, 3);
+}
 
 constexpr int FullPercent = 100;
 constexpr int MinFullBarLength = PercentColumnWidth * 3 / 4; // all of the cell but its margins
@@ -50,7 +84,7 @@ QRect CellOf(const QTreeWidget& view, QTreeWidgetItem* item, int column) {
 
 } // namespace
 
-class CachedTextDelegateTest : public QObject {
+class BarDelegateTest : public QObject {
     Q_OBJECT
 
 private:
@@ -88,10 +122,10 @@ private:
         return bars;
     }
 
-    void compareInk(QTreeWidget& plain, QTreeWidget& cached) {
-        const QColor bar = barColourOf(cached, 1);
+    void compareInk(QTreeWidget& plain, QTreeWidget& barred) {
+        const QColor bar = barColourOf(barred, 1);
         const QList<QRect> expected = inkOfFirstRow(plain, bar);
-        const QList<QRect> drawn = inkOfFirstRow(cached, bar);
+        const QList<QRect> drawn = inkOfFirstRow(barred, bar);
         for (int column = 0; column < expected.size(); ++column) {
             QVERIFY(!expected[column].isEmpty());
             QVERIFY2(Near(drawn[column], expected[column]), qPrintable(QString::number(column)));
@@ -110,33 +144,10 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, percent);
         auto plain = MakeView(false);
-        auto cached = MakeView(true);
+        auto barred = MakeView(true);
         fill(*plain, name, percent);
-        fill(*cached, name, percent);
-        compareInk(*plain, *cached);
-    }
-
-    void redrawsAChangedText() {
-        auto plain = MakeView(false);
-        auto cached = MakeView(true);
-        fill(*cached, "Дюма, ISFP", 6);
-        cached->viewport()->grab();
-        fill(*cached, "Гюго, ESFJ", 38);
-        fill(*plain, "Гюго, ESFJ", 38);
-        compareInk(*plain, *cached);
-    }
-
-    void redrawsATextInANewFont() {
-        auto plain = MakeView(false);
-        auto cached = MakeView(true);
-        fill(*cached, "Максим Горький, ISTJ", 100);
-        cached->viewport()->grab();
-        QFont bold = cached->font();
-        bold.setBold(true);
-        cached->setFont(bold);
-        plain->setFont(bold);
-        fill(*plain, "Максим Горький, ISTJ", 100);
-        compareInk(*plain, *cached);
+        fill(*barred, name, percent);
+        compareInk(*plain, *barred);
     }
 
     void barTakesThePercentageOfTheCellFromItsTrailingEdge() {
@@ -207,24 +218,7 @@ private slots:
         const double contrast = StrongestContrastIn(image, cell, bar);
         QVERIFY2(contrast >= MinTextContrast, qPrintable(QString::number(contrast)));
     }
-
-    void repaintedCellsLookAsIfDrawnAfresh_data() {
-        QTest::addColumn<ListState>("before");
-        QTest::addColumn<ListState>("after");
-        const QList<std::pair<QString, int>> rows{{"Дюма, ISFP", 38}, {"Гюго, ESFJ", 6}};
-        const QList<std::pair<QString, int>> swapped{rows[1], rows[0]};
-        QTest::newRow("rows that swap places") << ListState{rows} << ListState{swapped};
-        QTest::newRow("a selected row moving down") << ListState{rows, 0} << ListState{swapped, 1};
-        QTest::newRow("a selected row whose highlight changes")
-            << ListState{rows, 0} << ListState{rows, 0, QColor(0, 0, 255)};
-    }
-    void repaintedCellsLookAsIfDrawnAfresh() {
-        QFETCH(ListState, before);
-        QFETCH(ListState, after);
-        const auto [repainted, fresh] = RepaintedAndFresh<QTreeWidget>(before, after);
-        QCOMPARE(repainted, fresh);
-    }
 };
 
-QTEST_MAIN(CachedTextDelegateTest)
-#include "cached_text_delegate_test.moc"
+QTEST_MAIN(BarDelegateTest)
+#include "bar_delegate_test.moc"

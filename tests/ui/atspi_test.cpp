@@ -1,0 +1,214 @@
+// SPDX-License-Identifier: MIT
+// What a screen reader receives through AT-SPI itself, read back over the accessibility bus as a
+// screen reader reads it: the main window is a frame named by its title, and each type of the
+// combination dialog a check box that says whether it is ticked. Qt's own accessibility
+// interfaces may say more than its bridge passes on, so these are read at the far end: Qt 6.4's
+// bridge passes the checkable state of no object, so the role is what tells that an item ticks.
+
+#include "main_form_fixture.h"
+#include "typology_tables.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusPendingCall>
+#include <QDBusVariant>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+// Values of AT-SPI's roles and states, as at-spi2-core numbers them.
+constexpr quint32 RoleCheckBox = 7;
+constexpr quint32 RoleFrame = 23;
+constexpr int StateChecked = 4;
+
+constexpr int ReplyTimeoutMs = 5000;
+constexpr int RegistrationTimeoutMs = 20000;
+
+constexpr char AccessibleInterface[] = "org.a11y.atspi.Accessible";
+constexpr char RootPath[] = "/org/a11y/atspi/accessible/root";
+
+// An accessible object on the bus: the connection that serves it and its path there.
+struct Reference {
+    QString service;
+    QDBusObjectPath path;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Reference)
+
+QDBusArgument& operator<<(QDBusArgument& argument, const Reference& reference) {
+    argument.beginStructure();
+    argument << reference.service << reference.path;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, Reference& reference) {
+    argument.beginStructure();
+    argument >> reference.service >> reference.path;
+    argument.endStructure();
+    return argument;
+}
+
+class AtSpiTest : public QObject, private MainFormFixture {
+    Q_OBJECT
+
+private:
+    std::optional<QDBusConnection> bus;
+
+    // Asks without blocking: the bridge that answers runs on this thread's event loop.
+    QDBusMessage ask(const Reference& object, const QString& interface, const QString& method,
+                     const QVariantList& arguments = {}) {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(object.service, object.path.path(), interface, method);
+        call.setArguments(arguments);
+        QDBusPendingCall pending = bus->asyncCall(call, ReplyTimeoutMs);
+        const bool answered =
+            QTest::qWaitFor([&pending] { return pending.isFinished(); }, ReplyTimeoutMs);
+        return answered ? pending.reply() : QDBusMessage();
+    }
+
+    QList<Reference> children(const Reference& object) {
+        const QDBusMessage reply = ask(object, AccessibleInterface, QStringLiteral("GetChildren"));
+        if (reply.type() != QDBusMessage::ReplyMessage)
+            return {};
+        return qdbus_cast<QList<Reference>>(reply.arguments().value(0));
+    }
+
+    quint32 role(const Reference& object) {
+        return ask(object, AccessibleInterface, QStringLiteral("GetRole"))
+            .arguments()
+            .value(0)
+            .toUInt();
+    }
+
+    QString name(const Reference& object) {
+        const QDBusMessage reply =
+            ask(object, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                {QString(AccessibleInterface), QStringLiteral("Name")});
+        return qdbus_cast<QDBusVariant>(reply.arguments().value(0)).variant().toString();
+    }
+
+    bool hasState(const Reference& object, int state) {
+        const QDBusMessage reply = ask(object, AccessibleInterface, QStringLiteral("GetState"));
+        const auto words = qdbus_cast<QList<quint32>>(reply.arguments().value(0));
+        const int word = state / 32;
+        return word < words.size() && (words[word] >> (state % 32)) & 1;
+    }
+
+    qint64 processOf(const QString& service) {
+        const Reference daemon{QStringLiteral("org.freedesktop.DBus"),
+                               QDBusObjectPath("/org/freedesktop/DBus")};
+        return ask(daemon, QStringLiteral("org.freedesktop.DBus"),
+                   QStringLiteral("GetConnectionUnixProcessID"), {service})
+            .arguments()
+            .value(0)
+            .toLongLong();
+    }
+
+    // This program as the registry lists it to screen readers, once the bridge has registered.
+    std::optional<Reference> application() {
+        const Reference registry{QStringLiteral("org.a11y.atspi.Registry"),
+                                 QDBusObjectPath(RootPath)};
+        std::optional<Reference> found;
+        const bool registered = QTest::qWaitFor(
+            [&] {
+                for (const Reference& listed : children(registry))
+                    if (processOf(listed.service) == QCoreApplication::applicationPid())
+                        found = listed;
+                return found.has_value();
+            },
+            RegistrationTimeoutMs);
+        return registered ? found : std::nullopt;
+    }
+
+    // The first object below `object`, depth first, that `matches`.
+    std::optional<Reference> findBelow(const Reference& object,
+                                       const std::function<bool(const Reference&)>& matches) {
+        for (const Reference& child : children(object)) {
+            if (matches(child))
+                return child;
+            if (std::optional<Reference> below = findBelow(child, matches))
+                return below;
+        }
+        return std::nullopt;
+    }
+
+    // A window of this program, as a screen reader finds it by its title.
+    std::optional<Reference> window(const QString& title) {
+        std::optional<Reference> app = application();
+        if (!app)
+            return std::nullopt;
+        for (const Reference& child : children(*app))
+            if (name(child) == title)
+                return child;
+        return std::nullopt;
+    }
+
+private slots:
+    void initTestCase() {
+        qDBusRegisterMetaType<Reference>();
+        qDBusRegisterMetaType<QList<Reference>>();
+        const QDBusMessage address =
+            QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+                QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")));
+        QCOMPARE(address.type(), QDBusMessage::ReplyMessage);
+        bus = QDBusConnection::connectToBus(address.arguments().value(0).toString(),
+                                            QStringLiteral("screen reader"));
+        QVERIFY2(bus->isConnected(), qPrintable(bus->lastError().message()));
+    }
+
+    void init() { openWindow(); }
+
+    void cleanup() { closeWindow(); }
+
+    void mainWindowIsAFrameNamedByItsTitle_data() {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("at start") << QString();
+        QTest::newRow("with a file open") << QStringLiteral("Тарвель — anna.tarvel");
+    }
+    void mainWindowIsAFrameNamedByItsTitle() {
+        QFETCH(QString, title);
+        if (!title.isEmpty())
+            form->setWindowTitle(title);
+        const std::optional<Reference> main = window(form->windowTitle());
+        QVERIFY2(main, qPrintable(form->windowTitle()));
+        QCOMPARE(role(*main), RoleFrame);
+    }
+
+    void dialogTypeIsACheckBoxThatSaysWhetherTicked_data() {
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("unticked") << false;
+        QTest::newRow("ticked") << true;
+    }
+    void dialogTypeIsACheckBoxThatSaysWhetherTicked() {
+        QFETCH(bool, ticked);
+        constexpr int Type = 0;
+        QTreeWidget* list = nullptr;
+        find(combForm.get(), list, "CombList");
+        list->topLevelItem(Type)->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
+        combForm->show();
+        QVERIFY(QTest::qWaitForWindowExposed(combForm.get()));
+
+        const std::optional<Reference> dialog = window(combForm->windowTitle());
+        QVERIFY2(dialog, qPrintable(combForm->windowTitle()));
+        const QString typeName = QString::fromUtf8(tarvel::TypeNames[Type]);
+        const std::optional<Reference> item =
+            findBelow(*dialog, [&](const Reference& object) { return name(object) == typeName; });
+        QVERIFY2(item, qPrintable(typeName));
+        QCOMPARE(role(*item), RoleCheckBox);
+        QCOMPARE(hasState(*item, StateChecked), ticked);
+    }
+};
+
+QTEST_MAIN(AtSpiTest)
+#include "atspi_test.moc"
