@@ -4,10 +4,10 @@
 // number, preset and check the page shows comes through here.
 
 #include "estimator.h"
+#include "rating_error.h"
 #include "rating_presets.h"
 #include "rating_text.h"
 #include "ratings_file.h"
-#include "reading_error.h"
 #include "result_list.h"
 #include "type_comparison.h"
 #include "typology_tables.h"
@@ -39,13 +39,22 @@ struct ComparisonOut {
 };
 
 struct ReadingOut {
-    std::int32_t kind; // a web::ReadingErrorKind; None when the ratings were taken
+    std::int32_t taken; // 1 when the ratings were taken; otherwise the fields below say why not
+    std::int32_t kind;  // a tarvel::RatingErrorKind
     std::int32_t line;
     std::int32_t field;
     std::int32_t fieldCount;
-    const char* quotedField; // the offending field, escaped as the core quotes it
-    std::int32_t quotedFieldLength;
+    const char* shownField; // the offending field as the core shows it
+    std::int32_t shownFieldLength;
 };
+
+// The page's script numbers the kinds in this order.
+using enum tarvel::RatingErrorKind;
+static_assert(static_cast<int>(NotANumber) == 0 && static_cast<int>(OutOfRange) == 1 &&
+              static_cast<int>(EmptyField) == 2 && static_cast<int>(TooFewFields) == 3 &&
+              static_cast<int>(TooManyFields) == 4 && static_cast<int>(LineTooLong) == 5 &&
+              static_cast<int>(SecondRatingText) == 6 && static_cast<int>(NoRatingText) == 7 &&
+              static_cast<int>(NotTextFile) == 8);
 
 tarvel::RatingArray ratings{};
 tarvel::TypeEstimator estimator;
@@ -53,7 +62,7 @@ tarvel::ResultList resultList;
 EstimateOut estimate{};
 ComparisonOut comparison{};
 ReadingOut reading{};
-web::ReadingError readingError;
+tarvel::RatingError readingError{};
 std::string text;
 std::vector<char> input;
 
@@ -151,20 +160,32 @@ TARVEL_EXPORT const ReadingOut* tarvel_read(std::int32_t form) {
         Read(static_cast<TextForm>(form), {input.data(), input.size()});
     if (result.ratings) {
         ratings = *result.ratings;
-        reading = {};
+        reading = {.taken = 1};
         return &reading;
     }
-    readingError = web::ReadingErrorOf(result.error);
-    reading = {static_cast<std::int32_t>(readingError.kind),
-               readingError.line,
-               readingError.field,
-               readingError.fieldCount,
-               readingError.quotedField.data(),
-               static_cast<std::int32_t>(readingError.quotedField.size())};
+    readingError = *result.error;
+    reading = {.taken = 0,
+               .kind = static_cast<std::int32_t>(readingError.kind),
+               .line = static_cast<std::int32_t>(readingError.line),
+               .field = static_cast<std::int32_t>(readingError.field),
+               .fieldCount = static_cast<std::int32_t>(readingError.fieldCount),
+               .shownField = readingError.shownField.c_str(),
+               .shownFieldLength = static_cast<std::int32_t>(readingError.shownField.size())};
     return &reading;
 }
 
-// The pole (tarvel::LeftPole or tarvel::RightPole) a type has on a trait.
+// The last refusal as tarvel-estimate words it: the tests hold this module's checks to the
+// native tool's by it.
+TARVEL_EXPORT const char* tarvel_english_reading_error() {
+    text = tarvel::EnglishRatingError(readingError);
+    return text.c_str();
+}
+
+// The longest line a reader takes, which a message about a longer one names.
+TARVEL_EXPORT std::int32_t tarvel_max_rating_line_length() {
+    return static_cast<std::int32_t>(tarvel::MaxRatingLineLength);
+}
+
 TARVEL_EXPORT std::int32_t tarvel_type_pole(std::int32_t trait, std::int32_t type) {
     return tarvel::TraitMatrix[trait][type];
 }

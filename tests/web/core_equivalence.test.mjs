@@ -13,7 +13,7 @@ import { randomRatings, seededRandom } from './random_ratings.mjs';
 
 const webDir = process.env.TARVEL_WEB_DIR;
 const estimatePath = process.env.TARVEL_ESTIMATE;
-const { loadCore, ReadingErrorKind, TextForm } = await import(pathToFileURL(join(webDir, 'core.js')));
+const { loadCore, RatingErrorKind, TextForm } = await import(pathToFileURL(join(webDir, 'core.js')));
 const core = await loadCore(await readFile(join(webDir, 'tarvel-core.wasm')));
 
 function everySingleRating() {
@@ -63,15 +63,6 @@ const Texts = [
   '0|0|0|0|0|0|0|0|0|0|0|0|0|0|\\x41',
 ];
 
-// The native wording of a refusal, made from the core's data.
-function wordedInEnglish(error, line) {
-  const message = {
-    [ReadingErrorKind.NotARating]: () => `field ${error.field} "${error.quotedField}" is not a rating from -4 to 4`,
-    [ReadingErrorKind.FieldCount]: () => `${error.fieldCount} fields, not the 15 ratings separated by "|"`,
-  }[error.kind]();
-  return `tarvel-estimate: line ${line}: ${message}`;
-}
-
 test('the rating text check takes and refuses the texts the native one does', () => {
   const native = nativeEstimates(estimatePath, Texts);
   const messages = [...native.messages];
@@ -81,7 +72,7 @@ test('the rating text check takes and refuses the texts the native one does', ()
     if (reading.ratings)
       assert.deepEqual(wasmEstimate(reading.ratings), estimates.shift(), text);
     else
-      assert.equal(wordedInEnglish(reading.error, index + 1), messages.shift(), text);
+      assert.equal(`tarvel-estimate: line ${index + 1}: ${core.englishReadingError()}`, messages.shift(), text);
   });
   assert.deepEqual([messages, estimates], [[], []]);
 });
@@ -91,11 +82,13 @@ test('a ratings file is read as the desktop program reads it', () => {
     { name: 'a line and a newline', contents: '3|2|1|0|0|0|0|0|0|0|0|0|0|0|0\n', ratings: [3, 2, 1] },
     { name: 'blank lines and CR LF', contents: '\r\n\n-4|0|0|0|0|0|0|0|0|0|0|0|0|0|1\r\n\n', ratings: [-4] },
     { name: 'no final newline', contents: '0|0|0|0|0|0|0|0|0|0|0|0|0|0|2', ratings: [] },
-    { name: 'two texts', contents: '0|0|0|0|0|0|0|0|0|0|0|0|0|0|0\n\n1|0|0|0|0|0|0|0|0|0|0|0|0|0|0\n', error: { kind: ReadingErrorKind.SecondText, line: 3 } },
-    { name: 'a bad field on line 2', contents: '\n1|2|x|0|0|0|0|0|0|0|0|0|0|0|0\n', error: { kind: ReadingErrorKind.NotARating, line: 2, field: 3, quotedField: 'x' } },
-    { name: 'nothing but blanks', contents: '\n \n', error: { kind: ReadingErrorKind.NoRatingText, line: 0 } },
+    { name: 'two texts', contents: '0|0|0|0|0|0|0|0|0|0|0|0|0|0|0\n\n1|0|0|0|0|0|0|0|0|0|0|0|0|0|0\n', error: { kind: RatingErrorKind.SecondRatingText, line: 3 } },
+    { name: 'a bad field on line 2', contents: '\n1|2|x|0|0|0|0|0|0|0|0|0|0|0|0\n', error: { kind: RatingErrorKind.NotANumber, line: 2, field: 3, shownField: 'x' } },
+    { name: 'nothing but blanks', contents: '\n \n', error: { kind: RatingErrorKind.NoRatingText, line: 0 } },
     { name: 'a text after 4 MB of blank lines', contents: `${'\n'.repeat(4 << 20)}2|0|0|0|0|0|0|0|0|0|0|0|0|0|0\n`, ratings: [2] },
-    { name: 'invalid UTF-8', contents: Uint8Array.from([0x31, 0x7c, 0xff]), error: { kind: ReadingErrorKind.NotARating, field: 2, quotedField: '\\xff' } },
+    { name: 'a rating out of range', contents: '0|5|0|0|0|0|0|0|0|0|0|0|0|0|0\n', error: { kind: RatingErrorKind.OutOfRange, line: 1, field: 2, shownField: '5' } },
+    { name: 'a NUL byte', contents: Uint8Array.from([0x30, 0x00, 0x0a]), error: { kind: RatingErrorKind.NotTextFile } },
+    { name: 'invalid UTF-8', contents: Uint8Array.from([0x31, 0x7c, 0xff]), error: { kind: RatingErrorKind.NotANumber, field: 2, shownField: '\\xff' } },
   ];
   for (const { name, contents, ratings, error } of cases) {
     const reading = core.read(contents, TextForm.RatingsFile);
@@ -109,5 +102,5 @@ test('a ratings file is read as the desktop program reads it', () => {
 test('a pasted text is read from its first non-blank line', () => {
   assert.deepEqual(core.read('\n  \n2|0|0|0|0|0|0|0|0|0|0|0|0|0|0\nanything\n', TextForm.FirstLine).ratings[0], 2);
   assert.deepEqual(core.read('\nx\n', TextForm.FirstLine).error,
-    { kind: ReadingErrorKind.NotARating, line: 0, field: 1, fieldCount: 0, quotedField: 'x' });
+    { kind: RatingErrorKind.NotANumber, line: 0, field: 1, fieldCount: 0, shownField: 'x' });
 });

@@ -277,19 +277,19 @@ for (const size of Object.keys(Sizes)) {
         // A refused text or file leaves the sliders as they were and says why.
         await page.setInputFiles('#file', { name: 'bad.tarvel', mimeType: 'text/plain', buffer: Buffer.from(`${ratingText(ratings)}\n${ratingText(ratings)}\n`) });
         await page.waitForSelector('#message:not([hidden])');
-        assert.match(await page.innerText('#message'), /^Не удалось открыть файл «bad\.tarvel»:\nстрока 2: вторая строка с оценками/);
+        assert.match(await page.innerText('#message'), /^Не удалось открыть файл «bad\.tarvel»:\nстрока 2: второй текст оценок, а в файле он должен быть один\./);
         await page.fill('#rating-text', '1|2|3');
         await page.press('#rating-text', 'Enter');
-        assert.match(await page.innerText('#message'), /^Текст не содержит оценок:\nполей: 3, а нужно пятнадцать/);
+        assert.match(await page.innerText('#message'), /^Текст не содержит оценок:\nполей: 3, а нужно 15\./);
         assert.deepEqual(await sliderValues(page), other);
       });
     });
 
     test('a bad link says why in the page\'s language and leaves the sliders at 0', async () => {
       const cases = [
-        { locale: 'ru-RU', hash: '#r=1|2|x|0|0|0|0|0|0|0|0|0|0|0|0', says: 'Ссылка не содержит оценок:\nполе 3 «x» — не оценка от −4 до 4' },
-        { locale: 'en-GB', hash: '#r=1|2|3', says: 'The link holds no ratings:\n3 fields, where fifteen are needed' },
-        { locale: 'ru-RU', hash: '#r=1%7C9', says: 'поле 2 «9» — не оценка от −4 до 4' },
+        { locale: 'ru-RU', hash: '#r=1|2|x|0|0|0|0|0|0|0|0|0|0|0|0', says: 'Ссылка не содержит оценок:\nполе 3 «x» — не целое число.\nТекст оценок — пятнадцать' },
+        { locale: 'en-GB', hash: '#r=1|2|3', says: 'The link holds no ratings:\nfields: 3, but 15 are needed.' },
+        { locale: 'ru-RU', hash: '#r=1%7C9', says: 'поле 2 «9» — не оценка от −4 до 4.' },
       ];
       for (const { locale, hash, says } of cases) {
         await withPage(size, { locale, hash }, async (page) => {
@@ -305,8 +305,8 @@ for (const size of Object.keys(Sizes)) {
       await withPage(size, { hash: cases[0].hash }, async (page) => {
         await page.click('button[data-language="en"]');
         await page.waitForFunction(() => document.documentElement.lang === 'en');
-        assert.equal(await page.innerText('#message'), 'The link holds no ratings:\nfield 3 “x” is not a rating from −4 to 4\n'
-          + 'Ratings are fifteen whole numbers from −4 to 4 separated by “|”, such as 3|2|1|0|0|0|0|0|0|0|0|0|0|0|0.');
+        assert.equal(await page.innerText('#message'), 'The link holds no ratings:\nfield 3 “x” is not a whole number.\n'
+          + 'A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such as 3|2|1|0|0|0|0|0|0|0|0|0|0|0|0.');
       });
     });
 

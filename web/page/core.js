@@ -9,9 +9,10 @@ export const MaxRating = 4;
 
 // How the core reads a text, as tarvel_read takes it.
 export const TextForm = Object.freeze({ RatingText: 0, FirstLine: 1, RatingsFile: 2 });
-// Why a text holds no ratings, as the core reports it.
-export const ReadingErrorKind = Object.freeze({
-  None: 0, NotARating: 1, FieldCount: 2, SecondText: 3, NoRatingText: 4,
+// Why a text holds no ratings, as the core reports it: tarvel::RatingErrorKind, in its order.
+export const RatingErrorKind = Object.freeze({
+  NotANumber: 0, OutOfRange: 1, EmptyField: 2, TooFewFields: 3, TooManyFields: 4,
+  LineTooLong: 5, SecondRatingText: 6, NoRatingText: 7, NotTextFile: 8,
 });
 // How a rating stands to a chosen type's pole.
 export const Agreement = Object.freeze({ Open: 0, Agrees: 1, Contradicts: 2 });
@@ -61,6 +62,7 @@ class Core {
     this.leftPoleNames = this.#names(core.tarvel_left_pole_name, TraitCount);
     this.rightPoleNames = this.#names(core.tarvel_right_pole_name, TraitCount);
     this.basisCount = core.tarvel_basis_count();
+    this.maxRatingLineLength = core.tarvel_max_rating_line_length();
   }
 
   // A view of the module's memory; made anew each time in case the memory has grown.
@@ -128,6 +130,11 @@ class Core {
     return { agreeing: out[0], contradicting: out[1], traits: Array.from(out.subarray(2)) };
   }
 
+  // The last refusal in tarvel-estimate's English, for holding this module to it.
+  englishReadingError() {
+    return this.#string(this.#core.tarvel_english_reading_error());
+  }
+
   // Reads a text (a string, or a file's bytes) through the desktop program's checks: the ratings,
   // or the error as data.
   read(text, form) {
@@ -135,13 +142,13 @@ class Core {
     // Making room may grow the memory, so the view is taken after it.
     const input = this.#core.tarvel_input(bytes.length);
     new Uint8Array(this.#core.memory.buffer, input, bytes.length).set(bytes);
-    const out = this.#ints(this.#core.tarvel_read(form), 6);
-    if (out[0] === ReadingErrorKind.None)
+    const out = this.#ints(this.#core.tarvel_read(form), 7);
+    if (out[0] === 1)
       return { ratings: this.#takeRatings() };
     return {
       error: {
-        kind: out[0], line: out[1], field: out[2], fieldCount: out[3],
-        quotedField: this.#string(out[4], out[5]),
+        kind: out[1], line: out[2], field: out[3], fieldCount: out[4],
+        shownField: this.#string(out[5], out[6]),
       },
     };
   }
