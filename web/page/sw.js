@@ -6,8 +6,10 @@
 const CacheName = '@CACHE_NAME@';
 const Files = [@FILES@];
 
+// The files come from the server, not the browser's HTTP cache, which may still hold older ones.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CacheName).then((cache) => cache.addAll(Files))
+  const fresh = Files.map((file) => new Request(file, { cache: 'reload' }));
+  event.waitUntil(caches.open(CacheName).then((cache) => cache.addAll(fresh))
     .then(() => self.skipWaiting()));
 });
 
