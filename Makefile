@@ -1,10 +1,11 @@
 # SPDX-License-Identifier: MIT
 # The two everyday commands are `make run` and `make test`; both install what is missing first.
 # `make install` and `make package` only build: they never install system packages.
-.PHONY: all deps build compile run test test-release test-sanitize test-fuzz bench install package format translations clean
+.PHONY: all deps build compile run test test-release test-web test-sanitize test-fuzz bench install package format translations web web-serve web-test-deps clean
 
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
+WEB_PORT ?= 8000
 
 all: build
 
@@ -21,10 +22,14 @@ compile:
 run: build
 	build/release/bin/tarvel
 
-test: deps test-release test-sanitize test-fuzz
+test: deps test-release test-web test-sanitize test-fuzz
 
 test-release: build
 	ctest --preset release -j $(JOBS)
+
+# The page's tests: its core under node against tarvel-estimate, the page in headless Chromium.
+test-web: build web web-test-deps
+	ctest --preset web
 
 test-sanitize: deps
 	cmake --preset sanitize
@@ -52,6 +57,19 @@ package: compile
 translations: deps
 	cmake --preset release
 	cmake --build --preset release --target update_translations
+
+# The page: the core in WebAssembly and the static files, in build/web.
+web: deps
+	emcmake cmake --preset web
+	cmake --build --preset web -j $(JOBS)
+
+# Serves build/web on this machine only, as any static host would.
+web-serve: web
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build/web
+
+# The npm packages of the page's tests, at the versions web/package-lock.json pins.
+web-test-deps: deps
+	npm ci --prefix web --no-audit --no-fund
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -12,10 +12,16 @@ if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
     exit 0
 fi
 
+# A name that an installed package provides counts as installed, as npm does where a nodejs
+# package of another origin bundles it.
+mapfile -t provided < <(dpkg-query -W -f='${Status}\t${Provides}\n' 2>/dev/null |
+    sed -n 's/^install ok installed\t//p' | tr ',' '\n' | sed -e 's/(.*)//' -e 's/[[:space:]]//g' |
+    sed '/^$/d')
 missing=()
 for package in "${wanted[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-    [[ $status == "install ok installed" ]] || missing+=("$package")
+    [[ $status == "install ok installed" ]] && continue
+    printf '%s\n' "${provided[@]}" | grep -qx -- "$package" || missing+=("$package")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 

@@ -20,6 +20,7 @@
 #include "TableTexts.h"
 #include "TrackBar.h"
 #include "TypeChoice.h"
+#include "rating_presets.h"
 #include "rating_text.h"
 
 #include <QAction>
@@ -36,7 +37,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <optional>
 
 using namespace MainFormDesign;
 
@@ -135,24 +135,6 @@ private:
     QString percent_;
     int type_ = -1; // none yet
 };
-
-// The rating of full confidence in a pole: the left one (0) is -4, the right one +4.
-int PoleExtreme(int pole) {
-    return pole != 0 ? tarvel::MaxRating : -tarvel::MaxRating;
-}
-
-// The pole that all the given types have on the trait; none when they differ or none is given.
-std::optional<int> CommonPole(int trait, const QList<int>& types) {
-    std::optional<int> common;
-    for (int type : types) {
-        const int pole = tarvel::TraitMatrix[trait][type];
-        if (!common)
-            common = pole;
-        else if (pole != *common)
-            return std::nullopt;
-    }
-    return common;
-}
 
 } // namespace
 
@@ -266,6 +248,12 @@ void TMainForm::CreateDocumentCommands() {
 
 TTrackBar* TMainForm::Slider(int trait) const {
     return static_cast<TTrackBar*>(RowControls[trait]);
+}
+
+// In trait order, each slider that moves raising its change, as a user's moves do.
+void TMainForm::SetSliders(const tarvel::RatingArray& ratings) {
+    for (int trait = 0; trait < tarvel::TraitCount; ++trait)
+        Slider(trait)->setValue(ratings[trait]);
 }
 
 TAutoSizeLabel* TMainForm::LeftPoleLabel(int trait) const {
@@ -433,10 +421,7 @@ void TMainForm::N1Click() {
     if (combForm.exec() != QDialog::Accepted)
         return;
     const QList<int> ticked = combForm.CheckedTypes();
-    for (int trait = 0; trait < tarvel::TraitCount; ++trait) {
-        const std::optional<int> pole = CommonPole(trait, ticked);
-        Slider(trait)->setValue(pole ? PoleExtreme(*pole) : 0);
-    }
+    SetSliders(tarvel::CombinationPreset({ticked.data(), static_cast<std::size_t>(ticked.size())}));
 }
 
 // Every row is brought up to date, whichever slider moved.
@@ -456,7 +441,5 @@ void TMainForm::TrackBar1Change() {
 
 // The sliders go to the type's poles in trait order, each moved one raising its change.
 void TMainForm::Type1Click(const QAction& item) {
-    const int type = item.data().toInt();
-    for (int trait = 0; trait < tarvel::TraitCount; ++trait)
-        Slider(trait)->setValue(PoleExtreme(tarvel::TraitMatrix[trait][type]));
+    SetSliders(tarvel::TypePreset(item.data().toInt()));
 }

@@ -65,6 +65,7 @@ private:
     void CreateDocumentCommands();
     void ToneAboutPanel();
     TTrackBar* Slider(int trait) const;
+    void SetSliders(const tarvel::RatingArray& ratings);
     TAutoSizeLabel* LeftPoleLabel(int trait) const;
     TAutoSizeLabel* RightPoleLabel(int trait) const;
 

@@ -1,0 +1,34 @@
+#!/usr/bin/env node
+// SPDX-License-Identifier: MIT
+// Makes docs/screenshot-phone.png: the page of build/web on a 360 px wide phone screen in headless
+// Chromium, with five traits rated, the confidence highlighted and the leading type chosen.
+// Run after `make web` and `make web-test-deps`.
+
+import { createRequire } from 'node:module';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { startServer } from '../tests/web/static_server.mjs';
+
+const root = join(dirname(fileURLToPath(import.meta.url)), '..');
+const { chromium } = createRequire(join(root, 'web/package.json'))('playwright-core');
+
+const server = await startServer(join(root, 'build/web'));
+const browser = await chromium.launch({
+  executablePath: '/usr/bin/chromium',
+  args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
+});
+try {
+  const page = await browser.newPage({
+    viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2, locale: 'ru-RU',
+  });
+  await page.goto(`${server.origin}/#r=-3|-2|1|2|1|0|0|0|0|0|0|0|0|0|0`);
+  await page.waitForSelector('body.ready');
+  await page.check('#highlight');
+  await page.click('#list tbody tr:first-child button');
+  await page.evaluate(() => window.scrollTo(0, 0));
+  await page.screenshot({ path: join(root, 'docs/screenshot-phone.png') });
+} finally {
+  await browser.close();
+  await server.stop();
+}

@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+// The page's WebAssembly core against the native tarvel-estimate: the same types, percentages and
+// basis counters for a large set of ratings, and the same verdict on texts that are refused.
+
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { test } from 'node:test';
+import { pathToFileURL } from 'node:url';
+
+import { nativeEstimates } from './native_estimate.mjs';
+import { randomRatings, seededRandom } from './random_ratings.mjs';
+
+const webDir = process.env.TARVEL_WEB_DIR;
+const estimatePath = process.env.TARVEL_ESTIMATE;
+const { loadCore, RatingErrorKind, TextForm } = await import(pathToFileURL(join(webDir, 'core.js')));
+const core = await loadCore(await readFile(join(webDir, 'tarvel-core.wasm')));
+
+function everySingleRating() {
+  const sets = [];
+  for (let trait = 0; trait < 15; ++trait)
+    for (let rating = -4; rating <= 4; ++rating)
+      sets.push(new Array(15).fill(0).with(trait, rating));
+  return sets;
+}
+
+function wasmEstimate(ratings) {
+  const { influencingBases, entries } = core.estimate(ratings);
+  return {
+    influencingBases,
+    entries: entries.map(({ type, percent }) => ({ name: core.typeNames[type], percent })),
+  };
+}
+
+test('the estimates equal the native ones on 30000 ratings', () => {
+  const sets = [
+    ...everySingleRating(),
+    ...Array.from({ length: 16 }, (_, type) => core.typePreset(type)),
+    new Array(15).fill(3), new Array(15).fill(-3), new Array(15).fill(4),
+    ...randomRatings(seededRandom(20261216), 30000),
+  ];
+  const native = nativeEstimates(estimatePath, sets.map((ratings) => core.ratingText(ratings)));
+  assert.equal(native.status, 0, native.messages.join('\n'));
+  assert.equal(native.estimates.length, sets.length);
+  sets.forEach((ratings, index) => {
+    assert.deepEqual(wasmEstimate(ratings), native.estimates[index], core.ratingText(ratings));
+  });
+});
+
+// The texts a person may type or paste: the native tool reads each on its own line.
+const Texts = [
+  '3|2|1|0|0|0|0|0|0|0|0|0|0|0|0',
+  '+3|-0|004|-4|4|0|0|0|0|0|0|0|0|0|1',
+  '1|2|x|0|0|0|0|0|0|0|0|0|0|0|0',
+  '1|2|3',
+  '1|2|3|0|0|0|0|0|0|0|0|0|0|0|0|0',
+  '5|0|0|0|0|0|0|0|0|0|0|0|0|0|0',
+  '|0|0|0|0|0|0|0|0|0|0|0|0|0|0',
+  '0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|',
+  ' 1|0|0|0|0|0|0|0|0|0|0|0|0|0|0',
+  '0|0|0|0|0|0|0|\x1b[31m|0|0|0|0|0|0|0',
+  '0|0|0|0|0|0|0|0|0|0|0|0|0|0|это не оценка и даже слишком длинное поле',
+  '0|0|0|0|0|0|0|0|0|0|0|0|0|0|\\x41',
+];
+
+test('the rating text check takes and refuses the texts the native one does', () => {
+  const native = nativeEstimates(estimatePath, Texts);
+  const messages = [...native.messages];
+  const estimates = [...native.estimates];
+  Texts.forEach((text, index) => {
+    const reading = core.read(text, TextForm.RatingText);
+    if (reading.ratings)
+      assert.deepEqual(wasmEstimate(reading.ratings), estimates.shift(), text);
+    else
+      assert.equal(`tarvel-estimate: line ${index + 1}: ${core.englishReadingError()}`, messages.shift(), text);
+  });
+  assert.deepEqual([messages, estimates], [[], []]);
+});
+
+test('a ratings file is read as the desktop program reads it', () => {
+  const cases = [
+    { name: 'a line and a newline', contents: '3|2|1|0|0|0|0|0|0|0|0|0|0|0|0\n', ratings: [3, 2, 1] },
+    { name: 'blank lines and CR LF', contents: '\r\n\n-4|0|0|0|0|0|0|0|0|0|0|0|0|0|1\r\n\n', ratings: [-4] },
+    { name: 'no final newline', contents: '0|0|0|0|0|0|0|0|0|0|0|0|0|0|2', ratings: [] },
+    { name: 'two texts', contents: '0|0|0|0|0|0|0|0|0|0|0|0|0|0|0\n\n1|0|0|0|0|0|0|0|0|0|0|0|0|0|0\n', error: { kind: RatingErrorKind.SecondRatingText, line: 3 } },
+    { name: 'a bad field on line 2', contents: '\n1|2|x|0|0|0|0|0|0|0|0|0|0|0|0\n', error: { kind: RatingErrorKind.NotANumber, line: 2, field: 3, shownField: 'x' } },
+    { name: 'nothing but blanks', contents: '\n \n', error: { kind: RatingErrorKind.NoRatingText, line: 0 } },
+    { name: 'a text after 4 MB of blank lines', contents: `${'\n'.repeat(4 << 20)}2|0|0|0|0|0|0|0|0|0|0|0|0|0|0\n`, ratings: [2] },
+    { name: 'a rating out of range', contents: '0|5|0|0|0|0|0|0|0|0|0|0|0|0|0\n', error: { kind: RatingErrorKind.OutOfRange, line: 1, field: 2, shownField: '5' } },
+    { name: 'a NUL byte', contents: Uint8Array.from([0x30, 0x00, 0x0a]), error: { kind: RatingErrorKind.NotTextFile } },
+    { name: 'invalid UTF-8', contents: Uint8Array.from([0x31, 0x7c, 0xff]), error: { kind: RatingErrorKind.NotANumber, field: 2, shownField: '\\xff' } },
+  ];
+  for (const { name, contents, ratings, error } of cases) {
+    const reading = core.read(contents, TextForm.RatingsFile);
+    if (ratings)
+      assert.deepEqual(reading.ratings.slice(0, ratings.length), ratings, name);
+    else
+      assert.deepEqual(Object.fromEntries(Object.keys(error).map((key) => [key, reading.error[key]])), error, name);
+  }
+});
+
+test('a pasted text is read from its first non-blank line', () => {
+  assert.deepEqual(core.read('\n  \n2|0|0|0|0|0|0|0|0|0|0|0|0|0|0\nanything\n', TextForm.FirstLine).ratings[0], 2);
+  assert.deepEqual(core.read('\nx\n', TextForm.FirstLine).error,
+    { kind: RatingErrorKind.NotANumber, line: 0, field: 1, fieldCount: 0, shownField: 'x' });
+});

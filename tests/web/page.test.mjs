@@ -1,0 +1,436 @@
+// SPDX-License-Identifier: MIT
+// The page in headless Chromium at a phone's size and a desktop's: the sliders, the list and the
+// counter against the native tarvel-estimate, the presets, the chosen type's marks, the share link
+// there and back, a bad link, an offline reload, both languages and axe-core's checks. The size of
+// the page and the time from a slider's input to the next paint are measured and reported.
+
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { gzipSync } from 'node:zlib';
+
+import { nativeEstimates } from './native_estimate.mjs';
+import { randomRatings, seededRandom } from './random_ratings.mjs';
+import { startServer } from './static_server.mjs';
+
+const webDir = process.env.TARVEL_WEB_DIR;
+const estimatePath = process.env.TARVEL_ESTIMATE;
+const require = createRequire(join(process.env.TARVEL_WEB_SOURCE, 'package.json'));
+const { chromium } = require('playwright-core');
+const axeSource = await readFile(require.resolve('axe-core/axe.min.js'), 'utf8');
+const englishTexts = JSON.parse(await readFile(join(webDir, 'texts/en.json'), 'utf8'));
+
+const Sizes = {
+  phone: { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 },
+  desktop: { viewport: { width: 1280, height: 900 } },
+};
+const ChromiumFlags = ['--disable-background-networking', '--disable-component-update',
+  '--disable-sync', '--no-first-run'];
+const Zero = new Array(15).fill(0);
+const ratingText = (ratings) => ratings.join('|');
+
+let browser;
+let server;
+
+before(async () => {
+  server = await startServer(webDir);
+  browser = await chromium.launch({ executablePath: process.env.CHROMIUM, args: ChromiumFlags });
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+// A fresh context, its requests watched: each must stay at the page's own origin, and it must
+// end with no cookie set.
+async function withPage(size, options, body) {
+  const { locale = 'ru-RU', colorScheme = 'light', hash = '', bypassCSP = false, origin = server.origin } = options;
+  const context = await browser.newContext({ ...Sizes[size], locale, colorScheme, bypassCSP });
+  const requests = [];
+  context.on('request', (request) => requests.push(request.url()));
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  try {
+    await open(page, `${origin}/${hash}`);
+    await body(page, context);
+    assert.deepEqual(errors, []);
+    const foreign = requests.filter((url) => !url.startsWith(`${origin}/`) && !url.startsWith('blob:'));
+    assert.deepEqual(foreign, [], 'requests beyond the page\'s origin');
+    assert.deepEqual(await context.cookies(), []);
+  } finally {
+    await context.close();
+  }
+}
+
+async function open(page, url) {
+  await page.goto(url);
+  await page.waitForSelector('body.ready');
+}
+
+const sliderValues = (page) => page.$$eval('.slider', (sliders) => sliders.map((slider) => Number(slider.value)));
+
+async function listed(page) {
+  return {
+    influencingBases: Number((await page.textContent('#counter')).match(/\d+/)[0]),
+    entries: await page.$$eval('#list tbody tr:not([hidden])', (rows) => rows.map((row) => ({
+      name: row.querySelector('button').textContent,
+      percent: Number(row.querySelector('.number').textContent.replace('%', '')),
+    }))),
+  };
+}
+
+function nativeEstimate(ratings) {
+  return nativeEstimates(estimatePath, [ratingText(ratings)]).estimates[0];
+}
+
+// Moves each slider from the keyboard: Home and End for the ends, the arrow keys between.
+async function setSliders(page, ratings) {
+  const current = await sliderValues(page);
+  for (const [trait, rating] of ratings.entries()) {
+    if (rating === current[trait])
+      continue;
+    const slider = page.locator(`#slider-${trait}`);
+    await slider.focus();
+    if (Math.abs(rating) === 4) {
+      await slider.press(rating < 0 ? 'Home' : 'End');
+      continue;
+    }
+    const key = rating > current[trait] ? 'ArrowRight' : 'ArrowLeft';
+    for (let step = Math.abs(rating - current[trait]); step > 0; --step)
+      await slider.press(key);
+  }
+}
+
+async function addressHash(page, expected) {
+  await page.waitForFunction((hash) => location.hash === hash, expected);
+  return page.evaluate(() => location.hash);
+}
+
+async function choosePreset(page, name) {
+  await page.click('#select');
+  await page.click(`#preset-types button:text-is("${name}")`);
+}
+
+async function tickCombination(page, names, button) {
+  await page.click('#select');
+  await page.click('#open-combinations');
+  for (const name of names)
+    await page.check(`#combination-types label:has-text("${name}") input`);
+  await page.click(`#combinations button:text-is("${button}")`);
+}
+
+for (const size of Object.keys(Sizes)) {
+  describe(`at the ${size}'s size`, () => {
+    test('the sliders give the list and counter of the native estimator, and the address follows', async () => {
+      const sets = [
+        [1, ...Zero.slice(1)],
+        [-4, ...Zero.slice(1)],
+        [4, 4, 3, ...Zero.slice(3)],
+        [3, 2, 1, ...Zero.slice(3)],
+        [4, 0, 0, 0, -2, ...Zero.slice(5)],
+        new Array(15).fill(3),
+        ...randomRatings(seededRandom(size.length), 3),
+        Zero,
+      ];
+      await withPage(size, {}, async (page) => {
+        for (const ratings of sets) {
+          await setSliders(page, ratings);
+          assert.deepEqual(await sliderValues(page), ratings);
+          const expected = nativeEstimate(ratings);
+          assert.deepEqual(await listed(page), expected, ratingText(ratings));
+          assert.equal(await page.textContent('#leader span:first-child'), `${expected.entries[0].name} ${expected.entries[0].percent}%`);
+          assert.equal(await page.inputValue('#rating-text'), ratingText(ratings));
+          await addressHash(page, `#r=${ratingText(ratings)}`);
+        }
+        assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth),
+          'no horizontal scrolling');
+      });
+    });
+
+    test('a slider shows its value, the leaning pole in bold, the confidence highlighted on request', async () => {
+      await withPage(size, {}, async (page) => {
+        await setSliders(page, [0, 2, ...Zero.slice(2)]);
+        const row = page.locator('.trait').nth(1);
+        assert.equal(await row.locator('output').textContent(), '+2');
+        assert.equal(await page.getAttribute('#slider-1', 'aria-valuetext'), 'Сенсорика, 2 из 4');
+        assert.equal(await page.getAttribute('#slider-0', 'aria-valuetext'), 'нет оценки');
+        assert.equal(await page.getAttribute('#slider-1', 'aria-label'), 'Интуиция — Сенсорика');
+        const weights = () => row.locator('.pole').evaluateAll((poles) => poles.map((pole) => getComputedStyle(pole).fontWeight));
+        assert.deepEqual(await weights(), ['400', '700']);
+        const fill = () => page.$eval('#slider-1', (slider) => [slider.style.getPropertyValue('--from'), slider.style.getPropertyValue('--to')]);
+        assert.deepEqual(await fill(), ['50%', '50%']);
+        await page.check('#highlight');
+        assert.deepEqual(await fill(), ['50%', '75%']);
+        await row.locator('.pole.left').click();
+        assert.match(await row.locator('.descriptions').textContent(), /^Интуиция /);
+
+        // A tap or click on the track moves the thumb there.
+        const box = await page.locator('#slider-2').boundingBox();
+        const at = { position: { x: box.width - 4, y: box.height / 2 } };
+        await (size === 'phone' ? page.locator('#slider-2').tap(at) : page.locator('#slider-2').click(at));
+        assert.equal(await page.inputValue('#slider-2'), '4');
+        assert.equal(await page.textContent('.trait:nth-child(3) output'), '+4');
+      });
+    });
+
+    test('the type preset and the combination picker set the sliders, their ticks kept', async () => {
+      await withPage(size, {}, async (page) => {
+        await choosePreset(page, 'Драйзер, ISFJ');
+        const isfj = [4, 4, 4, 4, -4, -4, -4, -4, -4, -4, 4, 4, 4, 4, -4];
+        assert.deepEqual(await sliderValues(page), isfj);
+        assert.deepEqual(await listed(page), nativeEstimate(isfj));
+
+        await tickCombination(page, ['Дон Кихот, ENTP', 'Дюма, ISFP'], 'OK');
+        const shared = [0, 0, 0, -4, -4, -4, 0, -4, 0, 0, 0, -4, -4, -4, 0];
+        assert.deepEqual(await sliderValues(page), shared);
+        assert.deepEqual(await listed(page), nativeEstimate(shared));
+
+        // The ticks stay for the next opening; Cancel changes nothing.
+        await tickCombination(page, ['Гюго, ESFJ'], 'Отмена');
+        assert.deepEqual(await sliderValues(page), shared);
+        await page.click('#select');
+        await page.click('#open-combinations');
+        const ticked = await page.$$eval('#combination-types input', (boxes) => boxes.flatMap((box, type) => (box.checked ? [type] : [])));
+        assert.deepEqual(ticked, [0, 1, 2]);
+        await page.click('#combinations-reset');
+        await page.click('#combinations button:text-is("OK")');
+        assert.deepEqual(await sliderValues(page), Zero);
+
+        await setSliders(page, [2, ...Zero.slice(1)]);
+        await page.click('#reset');
+        assert.deepEqual(await sliderValues(page), Zero);
+        assert.deepEqual(await listed(page), nativeEstimate(Zero));
+      });
+    });
+
+    test('a chosen type marks every row and sums them up in one line', async () => {
+      const ratings = [-3, -2, 1, 2, 1, 0, 0, -1, ...Zero.slice(8)];
+      await withPage(size, { hash: `#r=${ratingText(ratings)}` }, async (page) => {
+        await page.click('#list button:text-is("Гюго, ESFJ")');
+        assert.equal(await page.getAttribute('#list button:text-is("Гюго, ESFJ")', 'aria-pressed'), 'true');
+        assert.equal(await page.textContent('#summary'),
+          'Гюго, ESFJ: совпадает 5 из 6 оценённых признаков; расходится: Интуиция (−2)');
+        const marks = await page.$$eval('.mark', (all) => all.map((mark) => mark.dataset.agreement).join(''));
+        assert.equal(marks, '121110010000000');
+        const underlined = await page.$$eval('.trait', (rows) => rows.map((row) => (row.querySelector('.pole.left.type-pole') ? '0' : '') + (row.querySelector('.pole.right.type-pole') ? '1' : '')).join(''));
+        assert.equal(underlined, '011111100000011');
+        assert.equal(await page.textContent('#mark-1 .visually-hidden'), 'расходится с выбранным типом');
+
+        await page.keyboard.press('Escape');
+        assert.equal(await page.isHidden('#choice'), true);
+        assert.equal(await page.$$eval('.mark', (all) => all.map((mark) => mark.textContent).join('')), '');
+
+        // The choice ends when the type leaves the list.
+        await page.click('#list button:text-is("Гюго, ESFJ")');
+        await choosePreset(page, 'Дон Кихот, ENTP');
+        assert.equal(await page.isHidden('#choice'), true);
+        assert.deepEqual((await listed(page)).entries.map((entry) => entry.name), ['Дон Кихот, ENTP']);
+      });
+    });
+
+    test('a link holds the ratings there and back, and a new fragment is followed', async () => {
+      const ratings = [4, -1, 0, 2, 0, 0, -3, ...Zero.slice(7)];
+      let address;
+      await withPage(size, {}, async (page) => {
+        await setSliders(page, ratings);
+        await addressHash(page, `#r=${ratingText(ratings)}`);
+        address = page.url();
+      });
+      await withPage(size, { hash: new URL(address).hash }, async (page) => {
+        assert.deepEqual(await sliderValues(page), ratings);
+        assert.deepEqual(await listed(page), nativeEstimate(ratings));
+        const other = [-2, ...Zero.slice(1)];
+        await page.evaluate((hash) => { location.hash = hash; }, `#r=${ratingText(other)}`);
+        await page.waitForFunction(() => document.getElementById('slider-0').value === '-2');
+        assert.deepEqual(await listed(page), nativeEstimate(other));
+      });
+    });
+
+    test('the rating text is copied and pasted, and a .tarvel file downloaded and opened', async () => {
+      const ratings = [3, 2, 1, ...Zero.slice(3)];
+      await withPage(size, {}, async (page, context) => {
+        await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+        await page.evaluate((text) => navigator.clipboard.writeText(text), `\n${ratingText(ratings)}\nthe rest is ignored`);
+        await page.focus('#rating-text');
+        await page.keyboard.press('ControlOrMeta+A');
+        await page.keyboard.press('ControlOrMeta+V');
+        assert.deepEqual(await sliderValues(page), ratings);
+        assert.equal(await page.inputValue('#rating-text'), ratingText(ratings));
+        const moved = [3, 2, 1, 1, ...Zero.slice(4)];
+        await setSliders(page, moved);
+        await page.click('#copy');
+        assert.equal(await page.evaluate(() => navigator.clipboard.readText()), ratingText(moved));
+
+        const [download] = await Promise.all([page.waitForEvent('download'), page.click('#download')]);
+        assert.equal(download.suggestedFilename(), 'ratings.tarvel');
+        assert.equal(await readFile(await download.path(), 'utf8'), `${ratingText(moved)}\n`);
+
+        const other = [-4, ...Zero.slice(1)];
+        await page.setInputFiles('#file', { name: 'anna.tarvel', mimeType: 'text/plain', buffer: Buffer.from(`\r\n${ratingText(other)}\r\n`) });
+        await page.waitForFunction(() => document.getElementById('slider-0').value === '-4');
+        assert.deepEqual(await listed(page), nativeEstimate(other));
+
+        // A refused text or file leaves the sliders as they were and says why.
+        await page.setInputFiles('#file', { name: 'bad.tarvel', mimeType: 'text/plain', buffer: Buffer.from(`${ratingText(ratings)}\n${ratingText(ratings)}\n`) });
+        await page.waitForSelector('#message:not([hidden])');
+        assert.match(await page.innerText('#message'), /^Не удалось открыть файл «bad\.tarvel»:\nстрока 2: второй текст оценок, а в файле он должен быть один\./);
+        await page.fill('#rating-text', '1|2|3');
+        await page.press('#rating-text', 'Enter');
+        assert.match(await page.innerText('#message'), /^Текст не содержит оценок:\nполей: 3, а нужно 15\./);
+        assert.deepEqual(await sliderValues(page), other);
+      });
+    });
+
+    test('a bad link says why in the page\'s language and leaves the sliders at 0', async () => {
+      const cases = [
+        { locale: 'ru-RU', hash: '#r=1|2|x|0|0|0|0|0|0|0|0|0|0|0|0', says: 'Ссылка не содержит оценок:\nполе 3 «x» — не целое число.\nТекст оценок — пятнадцать' },
+        { locale: 'en-GB', hash: '#r=1|2|3', says: 'The link holds no ratings:\nfields: 3, but 15 are needed.' },
+        { locale: 'ru-RU', hash: '#r=1%7C9', says: 'поле 2 «9» — не оценка от −4 до 4.' },
+      ];
+      for (const { locale, hash, says } of cases) {
+        await withPage(size, { locale, hash }, async (page) => {
+          assert.equal(await page.isVisible('#message'), true, hash);
+          assert.ok((await page.innerText('#message')).includes(says), await page.innerText('#message'));
+          assert.deepEqual(await sliderValues(page), Zero);
+          const expected = nativeEstimate(Zero);
+          if (locale.startsWith('en'))
+            expected.entries.forEach((entry) => { entry.name = englishTexts.names[entry.name]; });
+          assert.deepEqual(await listed(page), expected);
+        });
+      }
+      await withPage(size, { hash: cases[0].hash }, async (page) => {
+        await page.click('button[data-language="en"]');
+        await page.waitForFunction(() => document.documentElement.lang === 'en');
+        assert.equal(await page.innerText('#message'), 'The link holds no ratings:\nfield 3 “x” is not a whole number.\n'
+          + 'A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such as 3|2|1|0|0|0|0|0|0|0|0|0|0|0|0.');
+      });
+    });
+
+    test('the page speaks the browser\'s language and switches on request', async () => {
+      await withPage(size, { locale: 'en-US' }, async (page) => {
+        assert.equal(await page.getAttribute('html', 'lang'), 'en');
+        assert.equal(await page.title(), 'Tarvel');
+        const english = (await listed(page)).entries.map((entry) => entry.name);
+        const russian = nativeEstimate(Zero).entries.map((entry) => entry.name);
+        assert.deepEqual(english, russian.map((name) => englishTexts.names[name]));
+        assert.equal(await page.textContent('#counter'), 'Influencing bases: 840 of 840');
+        assert.equal(await page.getAttribute('#slider-0', 'aria-valuetext'), 'not rated');
+        await page.click('button[data-language="ru"]');
+        await page.waitForFunction(() => document.documentElement.lang === 'ru');
+        assert.deepEqual((await listed(page)).entries.map((entry) => entry.name), russian);
+        assert.equal(await page.textContent('#counter'), 'Число влияющих базисов: 840 из 840');
+      });
+    });
+
+    test('axe-core finds no violations', async () => {
+      for (const colorScheme of ['light', 'dark']) {
+        await withPage(size, { colorScheme, bypassCSP: true, hash: '#r=-3|-2|1|2|1|0|0|-1|0|0|0|0|0|0|4' }, async (page) => {
+          await page.addScriptTag({ content: axeSource });
+          const check = async (what) => {
+            const { violations } = await page.evaluate(() => window.axe.run());
+            assert.deepEqual(violations.map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(' ')}`), [], `${colorScheme}, ${what}`);
+          };
+          await check('as opened');
+          await page.check('#highlight');
+          await page.click('#list button:text-is("Гюго, ESFJ")');
+          await page.locator('.trait .pole').first().click();
+          await check('with a type chosen, the confidence highlighted and a description open');
+          await page.click('#select');
+          await check('with the presets open');
+          await page.click('#open-combinations');
+          await check('with the combinations open');
+          await page.keyboard.press('Escape');
+          await page.click('button[data-language="en"]');
+          await page.waitForFunction(() => document.documentElement.lang === 'en');
+          await check('in English');
+        });
+      }
+    });
+
+    test('after the first visit the page works offline', async () => {
+      const ownServer = await startServer(webDir);
+      await withPage(size, { origin: ownServer.origin }, async (page, context) => {
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+        // Installable on a home screen; a test browser's context is always an incognito one.
+        const cdp = await context.newCDPSession(page);
+        assert.deepEqual((await cdp.send('Page.getAppManifest')).errors, []);
+        const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+        assert.deepEqual(installabilityErrors.filter((error) => error.errorId !== 'in-incognito'), []);
+        await ownServer.stop();
+        await context.setOffline(true);
+        await open(page, `${ownServer.origin}/#r=${ratingText([3, 2, 1, ...Zero.slice(3)])}`);
+        assert.deepEqual(await listed(page), nativeEstimate([3, 2, 1, ...Zero.slice(3)]));
+        await page.click('button[data-language="en"]');
+        await page.waitForFunction(() => document.title === 'Tarvel');
+        await setSliders(page, [-4, ...Zero.slice(1)]);
+        assert.equal((await listed(page)).influencingBases, 224);
+      });
+    });
+  });
+}
+
+describe('budgets', () => {
+  test('the whole page stays within 300 KB compressed', async () => {
+    const ownServer = await startServer(webDir);
+    await withPage('phone', { origin: ownServer.origin }, async (page) => {
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    });
+    await ownServer.stop();
+    // Everything the page and its service worker fetched: the page, scripts, texts, icons, .wasm.
+    const files = [...new Set(ownServer.requested)].map((path) => (path === '/' ? '/index.html' : path));
+    let raw = 0;
+    let compressed = 0;
+    for (const path of files) {
+      const bytes = await readFile(join(webDir, path));
+      raw += bytes.length;
+      compressed += gzipSync(bytes, { level: 9 }).length;
+    }
+    console.log(`page size: ${files.length} files, ${(raw / 1024).toFixed(1)} KB, ${(compressed / 1024).toFixed(1)} KB gzip -9`);
+    assert.ok(compressed <= 300 * 1024, `${compressed} bytes compressed`);
+  });
+
+  test('input to next paint with the CPU throttled 4x (reported, not asserted)', async () => {
+    for (const size of Object.keys(Sizes)) {
+      await withPage(size, { hash: '#r=-3|-2|1|2|1|0|0|-1|0|0|0|0|0|0|0' }, async (page, context) => {
+        const cdp = await context.newCDPSession(page);
+        await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+        await page.click('#list button:text-is("Гюго, ESFJ")');
+        // From the key's time stamp to a task queued from the next frame, which runs after paint;
+        // and the page's own work, from the input's capture to its bubbling up to the window.
+        await page.evaluate(() => {
+          window.inputToPaint = [];
+          window.handling = [];
+          document.addEventListener('keydown', (event) => {
+            requestAnimationFrame(() => {
+              const channel = new MessageChannel();
+              channel.port1.onmessage = () => window.inputToPaint.push(performance.now() - event.timeStamp);
+              channel.port2.postMessage(null);
+            });
+          }, { capture: true });
+          let start;
+          window.addEventListener('input', () => { start = performance.now(); }, { capture: true });
+          window.addEventListener('input', () => window.handling.push(performance.now() - start));
+        });
+        const slider = page.locator('#slider-5');
+        await slider.focus();
+        for (let step = 0; step < 40; ++step) {
+          await slider.press(step % 8 < 4 ? 'ArrowRight' : 'ArrowLeft');
+          await page.waitForTimeout(20);
+        }
+        await page.waitForFunction(() => window.inputToPaint.length === 40);
+        const figures = (times) => {
+          const sorted = [...times].sort((a, b) => a - b);
+          const at = (share) => sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))].toFixed(1);
+          return `median ${at(0.5)} ms, 90th percentile ${at(0.9)} ms, max ${at(1)} ms`;
+        };
+        const { inputToPaint, handling } = await page.evaluate(() => ({ inputToPaint: window.inputToPaint, handling: window.handling }));
+        console.log(`${size}, CPU 4x slower, a type chosen: input to next paint ${figures(inputToPaint)}; `
+          + `the page's handler ${figures(handling)}`);
+      });
+    }
+  });
+});

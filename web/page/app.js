@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: MIT
+// The page: the ratings are its one state. Each change runs the core's estimate and brings the
+// rows, the list, the counter, the chosen type's marks and the address up to date.
+
+import { Agreement, loadCore, TraitCount } from './core.js';
+import { Presets } from './presets.js';
+import { ResultView } from './results.js';
+import { signedRating, TraitRows } from './rows.js';
+import { Sharing } from './sharing.js';
+import { Languages, loadTexts, preferredLanguage } from './texts.js';
+
+const byId = (id) => document.getElementById(id);
+
+const [core, firstTexts] = await Promise.all([
+  fetch('tarvel-core.wasm').then(loadCore),
+  loadTexts(preferredLanguage(navigator.languages)),
+]);
+
+let texts = firstTexts;
+let ratings = new Array(TraitCount).fill(0);
+let chosenType = null;
+const message = byId('message');
+const highlight = byId('highlight');
+
+const rows = new TraitRows(byId('rows'), (trait, rating) => {
+  ratings = ratings.with(trait, rating);
+  update(true);
+});
+const results = new ResultView({
+  body: byId('list').tBodies[0], counter: byId('counter'), choice: byId('choice'),
+  summary: byId('summary'), hint: byId('choose-hint'), leader: byId('leader'),
+}, (type) => {
+  chosenType = type === chosenType ? null : type;
+  update(false);
+});
+const presets = new Presets({
+  selectButton: byId('select'), presetsDialog: byId('presets'), presetTypes: byId('preset-types'),
+  openCombinations: byId('open-combinations'), combinationsDialog: byId('combinations'),
+  combinationTypes: byId('combination-types'), combinationsReset: byId('combinations-reset'),
+}, {
+  onType: (type) => apply(core.typePreset(type)),
+  onCombination: (types) => apply(core.combinationPreset(types)),
+});
+const sharing = new Sharing({
+  field: byId('rating-text'), copyButton: byId('copy'), copied: byId('copied'),
+  downloadButton: byId('download'), uploadButton: byId('upload'), fileInput: byId('file'),
+}, core, { ratings: () => ratings, texts: () => texts, apply, refuse });
+
+function apply(newRatings) {
+  ratings = [...newRatings];
+  update(true);
+}
+
+// Why a text was refused, kept as wording so that a switch of language words it again.
+let refusal = null;
+
+function refuse(wording) {
+  refusal = wording;
+  showRefusal();
+}
+
+function showRefusal() {
+  message.hidden = refusal === null;
+  message.textContent = refusal?.(texts) ?? '';
+}
+
+function typeNames() {
+  return core.typeNames.map((name) => texts.name(name));
+}
+
+// "Гюго, ESFJ: совпадает 5 из 6 оценённых признаков; расходится: Интуиция (−2)"
+function summaryOf(type, comparison) {
+  const name = typeNames()[type];
+  const rated = comparison.agreeing + comparison.contradicting;
+  if (rated === 0)
+    return texts.get('summaryNoneRated', name);
+  const counted = texts.get(rated === 1 ? 'summaryOfOne' : 'summaryOfMany', name,
+    comparison.agreeing, rated);
+  const contradictions = comparison.traits.flatMap((agreement, trait) => {
+    if (agreement !== Agreement.Contradicts)
+      return [];
+    const pole = ratings[trait] < 0 ? core.leftPoleNames[trait] : core.rightPoleNames[trait];
+    return [texts.get('contradiction', texts.name(pole), signedRating(ratings[trait]))];
+  });
+  return contradictions.length === 0
+    ? counted
+    : texts.get('summaryContradicting', counted, contradictions.join(', '));
+}
+
+// `changed`: the ratings moved, so the message of an earlier refusal is out of date.
+function update(changed) {
+  if (changed && refusal !== null) {
+    refusal = null;
+    showRefusal();
+  }
+  const estimate = core.estimate(ratings);
+  // A type that leaves the list is no longer chosen.
+  if (!estimate.entries.some((entry) => entry.type === chosenType))
+    chosenType = null;
+  const comparison = chosenType === null ? undefined : core.compareWithType(ratings, chosenType);
+  const typePoles = chosenType === null ? undefined : core.typePoles(chosenType);
+  rows.show(texts, ratings, highlight.checked, comparison, typePoles);
+  results.show(texts, typeNames(), estimate, chosenType);
+  results.showChoice(comparison && summaryOf(chosenType, comparison));
+  sharing.show(core.ratingText(ratings), changed);
+}
+
+function showTexts() {
+  document.documentElement.lang = texts.language;
+  document.title = texts.get('title');
+  for (const node of document.querySelectorAll('[data-text]'))
+    node.textContent = texts.get(node.dataset.text);
+  for (const node of document.querySelectorAll('[data-label]'))
+    node.setAttribute('aria-label', texts.get(node.dataset.label));
+  for (const button of document.querySelectorAll('[data-language]'))
+    button.setAttribute('aria-pressed', String(button.dataset.language === texts.language));
+  byId('help').replaceChildren(...texts.paragraphs('help').map((text) => {
+    const paragraph = document.createElement('p');
+    paragraph.textContent = text;
+    return paragraph;
+  }));
+  byId('about').textContent = texts.get('about');
+  rows.setTexts(texts, core);
+  presets.setTexts(typeNames());
+  byId('copied').textContent = '';
+  showRefusal();
+  update(false);
+}
+
+for (const button of document.querySelectorAll('[data-language]')) {
+  button.addEventListener('click', async () => {
+    if (Languages.includes(button.dataset.language) && button.dataset.language !== texts.language) {
+      texts = await loadTexts(button.dataset.language);
+      showTexts();
+    }
+  });
+}
+byId('reset').addEventListener('click', () => {
+  chosenType = null;
+  apply(new Array(TraitCount).fill(0));
+});
+highlight.addEventListener('change', () => update(false));
+byId('end-choice').addEventListener('click', () => {
+  chosenType = null;
+  update(false);
+});
+document.addEventListener('keydown', (event) => {
+  if (event.key === 'Escape' && chosenType !== null && !document.querySelector('dialog[open]')) {
+    chosenType = null;
+    update(false);
+  }
+});
+
+showTexts();
+sharing.readAddress();
+document.body.classList.add('ready');
+// Without a service worker (an old browser, a page opened from a file) the page works online only.
+navigator.serviceWorker?.register('sw.js').catch(() => {});

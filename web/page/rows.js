@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: MIT
+// The fifteen trait rows: the two poles, a native range input from -4 to +4 with its value, the
+// leaning pole in bold, the confidence highlighted on the track, the chosen type's marks and the
+// poles' descriptions.
+
+import { Agreement, MaxRating, TraitCount } from './core.js';
+
+const MinusSign = '\u2212';
+const PoleSeparator = ' — ';
+const MarkSymbols = { [Agreement.Agrees]: '✓', [Agreement.Contradicts]: '✗', [Agreement.Open]: '•' };
+const MarkWords = {
+  [Agreement.Agrees]: 'markAgrees',
+  [Agreement.Contradicts]: 'markContradicts',
+  [Agreement.Open]: 'markOpen',
+};
+
+export function signedRating(rating) {
+  return rating < 0 ? `${MinusSign}${-rating}` : rating > 0 ? `+${rating}` : '0';
+}
+
+function element(tag, className, parent) {
+  const made = document.createElement(tag);
+  if (className)
+    made.className = className;
+  parent?.append(made);
+  return made;
+}
+
+class TraitRow {
+  constructor(trait, list, onInput) {
+    const row = element('li', 'trait', list);
+    const poles = element('div', 'poles', row);
+    // A pole's name opens the descriptions of both poles, on touch as with a mouse or keys.
+    this.left = element('button', 'pole left', poles);
+    this.right = element('button', 'pole right', poles);
+    for (const pole of [this.left, this.right]) {
+      pole.type = 'button';
+      pole.setAttribute('aria-expanded', 'false');
+      pole.setAttribute('aria-controls', `about-${trait}`);
+      pole.addEventListener('click', () => this.#toggleDescriptions());
+    }
+
+    const scale = element('div', 'scale', row);
+    this.mark = element('span', 'mark', scale);
+    this.mark.id = `mark-${trait}`;
+    const track = element('div', 'track', scale);
+    this.slider = element('input', 'slider', track);
+    Object.assign(this.slider, { type: 'range', min: -MaxRating, max: MaxRating, step: 1, value: 0 });
+    this.slider.id = `slider-${trait}`;
+    this.slider.setAttribute('aria-describedby', this.mark.id);
+    this.slider.addEventListener('input', () => onInput(trait, Number(this.slider.value)));
+    const ticks = element('div', 'ticks', track);
+    ticks.setAttribute('aria-hidden', 'true');
+    for (let position = -MaxRating; position <= MaxRating; ++position)
+      element('span', null, ticks);
+    this.value = element('output', 'value', scale);
+    this.value.htmlFor = this.slider.id;
+
+    this.descriptions = element('div', 'descriptions', row);
+    this.descriptions.id = `about-${trait}`;
+    this.descriptions.hidden = true;
+  }
+
+  #toggleDescriptions() {
+    this.descriptions.hidden = !this.descriptions.hidden;
+    for (const pole of [this.left, this.right])
+      pole.setAttribute('aria-expanded', String(!this.descriptions.hidden));
+  }
+
+  setTexts(texts, leftName, rightName, [leftDescription, rightDescription]) {
+    this.look = undefined;
+    this.leftName = leftName;
+    this.rightName = rightName;
+    this.left.textContent = leftName;
+    this.right.textContent = rightName;
+    const pair = leftName + PoleSeparator + rightName;
+    this.slider.setAttribute('aria-label', pair);
+    this.descriptions.replaceChildren();
+    for (const [name, description] of [[leftName, leftDescription], [rightName, rightDescription]]) {
+      const paragraph = element('p', null, this.descriptions);
+      element('strong', null, paragraph).textContent = name;
+      paragraph.append(` ${description}`);
+    }
+  }
+
+  show(texts, rating, highlight, agreement, typePole) {
+    // A row whose look has not changed is left alone, so a step redraws one row, not fifteen.
+    const look = [rating, highlight, agreement, typePole].join();
+    if (look === this.look)
+      return;
+    this.look = look;
+    this.slider.value = rating;
+    this.value.textContent = signedRating(rating);
+    this.slider.setAttribute('aria-valuetext', rating === 0
+      ? texts.get('notRated')
+      : texts.get('ratingInWords', rating > 0 ? this.rightName : this.leftName, Math.abs(rating), MaxRating));
+    this.left.classList.toggle('leaning', rating < 0);
+    this.right.classList.toggle('leaning', rating > 0);
+    // The highlighted stretch runs from the middle of the track to the thumb.
+    const shown = highlight ? rating : 0;
+    this.slider.style.setProperty('--from', `${(Math.min(0, shown) + MaxRating) * 12.5}%`);
+    this.slider.style.setProperty('--to', `${(Math.max(0, shown) + MaxRating) * 12.5}%`);
+    this.left.classList.toggle('type-pole', typePole === 0);
+    this.right.classList.toggle('type-pole', typePole === 1);
+    this.mark.dataset.agreement = agreement ?? '';
+    if (agreement === undefined) {
+      this.mark.replaceChildren();
+      return;
+    }
+    const symbol = element('span');
+    symbol.textContent = MarkSymbols[agreement];
+    symbol.setAttribute('aria-hidden', 'true');
+    const words = element('span', 'visually-hidden');
+    words.textContent = texts.get(MarkWords[agreement]);
+    this.mark.replaceChildren(symbol, words);
+  }
+}
+
+export class TraitRows {
+  constructor(list, onInput) {
+    this.rows = Array.from({ length: TraitCount }, (_, trait) => new TraitRow(trait, list, onInput));
+  }
+
+  setTexts(texts, core) {
+    this.rows.forEach((row, trait) => row.setTexts(texts, texts.name(core.leftPoleNames[trait]),
+      texts.name(core.rightPoleNames[trait]), texts.poleDescriptions[trait]));
+  }
+
+  // `comparison` and `typePoles` are given while a type is chosen.
+  show(texts, ratings, highlight, comparison, typePoles) {
+    this.rows.forEach((row, trait) => row.show(texts, ratings[trait], highlight,
+      comparison?.traits[trait], typePoles?.[trait]));
+  }
+}
