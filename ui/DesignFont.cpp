@@ -4,9 +4,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
-// The installed families are read once anyway, for the first text drawn; hasFamily() would also
-// ask fontconfig to resolve the name as an alias, which costs start-up time and may name a
-// substitute rather than the font itself.
+// Only an installed family counts: hasFamily() would also take a name that fontconfig resolves as
+// an alias, which may name a substitute rather than the font itself.
 QFont DesignFont() {
     const QString family = QFontDatabase::families().contains(DesignFontFamily, Qt::CaseInsensitive)
                                ? QString(DesignFontFamily)
