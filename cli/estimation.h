@@ -5,6 +5,7 @@
 
 #include "estimator.h"
 #include "result_list.h"
+#include "table_names.h"
 
 #include <string>
 #include <string_view>
@@ -15,12 +16,19 @@ namespace tarvel::cli {
 // programs that share a terminal or a log never mix mid-line.
 void SayError(std::string_view message);
 
+// How the reports are written: the window's lines, a table of tab-separated values, JSON Lines.
+enum class OutputFormat { Text, Tsv, Json };
+
 class Estimation {
 public:
+    // The table's header, when the format has one, goes out with the first reports.
+    Estimation(OutputFormat format, Language language);
+
     // Estimates one text, or says why it is not a rating text. `source` and `number` name the text
     // in messages: "line 3", "argument 2". False once standard output has failed.
     bool Run(std::string_view text, std::string_view source, long number);
-    // Says that the text named by `source` and `number` is rejected, and why.
+    // Says that the text named by `source` and `number` is rejected, and why; a table or JSON
+    // report keeps its place with the same reason.
     bool Reject(std::string_view source, long number, std::string_view reason);
     // Writes the reports held back so far; false once standard output has failed, with errno set.
     bool Flush();
@@ -28,6 +36,8 @@ public:
     bool Rejected() const { return rejected_; }
 
 private:
+    OutputFormat format_;
+    Language language_;
     TypeEstimator estimator_;
     ResultList resultList_;
     std::string out_;

@@ -4,6 +4,7 @@
 
 #include "estimation.h"
 #include "line_reader.h"
+#include "table_listing.h"
 #include "tarvel_version.h"
 
 #include <getopt.h>
@@ -18,8 +19,10 @@
 
 namespace {
 
+using tarvel::Language;
 using tarvel::cli::Estimation;
 using tarvel::cli::LineReader;
+using tarvel::cli::OutputFormat;
 using tarvel::cli::SayError;
 
 enum ExitStatus { AllEstimated = 0, RejectedOrFailed = 1, UsageError = 2 };
@@ -31,12 +34,24 @@ constexpr std::string_view Usage =
     "With no TEXT, reads one rating text per line from standard input; blank lines are skipped,\n"
     "as are a CR at the end of a line and a UTF-8 byte-order mark at the start of the input.\n"
     "A text longer than 65536 bytes is rejected.\n"
-    "For each text prints the listed types, most probable first, as <type>TAB<percent>%, then the\n"
-    "number of influencing bases and an empty line.\n"
     "\n"
-    "  -h, --help     print this help and exit\n"
-    "  -V, --version  print the version and exit\n"
-    "  --             end the options; a TEXT may also begin with a minus sign without it\n"
+    "  --format=FORMAT    text (the default): for each text the listed types, most probable\n"
+    "                     first, as <type>TAB<percent>%, then the number of influencing bases\n"
+    "                     and an empty line;\n"
+    "                     tsv: a header line, then a row for each text with the columns\n"
+    "                     input, ratings, bases, error and one for each type's code;\n"
+    "                     json: a JSON object on a line for each text (JSON Lines)\n"
+    "  --language=LANG    the names of types and poles, and the counter line of text:\n"
+    "                     ru (the default) or en\n"
+    "  -h, --help         print this help and exit\n"
+    "  -V, --version      print the version and exit\n"
+    "  --                 end the options; a TEXT may also begin with a minus sign without it\n"
+    "\n"
+    "A rejected text is named on standard error; with tsv and json it also keeps its row or\n"
+    "object, with the same message as its error.\n"
+    "\n";
+
+constexpr std::string_view ExitStatuses =
     "\n"
     "Exit status: 0 if every text was estimated, 1 if a text was rejected or reading or writing\n"
     "failed, 2 if the command line was wrong.\n";
@@ -115,41 +130,104 @@ int EstimateInput(Estimation& estimation) {
     }
 }
 
-// Where the TEXTs begin, or the exit status when the options alone finished the run.
+std::optional<OutputFormat> FormatNamed(std::string_view name) {
+    if (name == "text") {
+        return OutputFormat::Text;
+    }
+    if (name == "tsv") {
+        return OutputFormat::Tsv;
+    }
+    if (name == "json") {
+        return OutputFormat::Json;
+    }
+    return std::nullopt;
+}
+
+int ReportUsageError(const std::string& problem) {
+    SayError(problem + "\nTry 'tarvel-estimate --help'");
+    return UsageError;
+}
+
+// What the command line asks for: where the TEXTs begin and how to write their estimates, or the
+// exit status when the options alone finished the run.
 struct Options {
     int firstText = 1;
     std::optional<int> exitStatus;
+    OutputFormat format = OutputFormat::Text;
+    Language language = Language::Russian;
 };
+
+enum LongOnlyOption { FormatOption = 256, LanguageOption };
 
 // The options end at "--", at the first TEXT ("+" in the option string) and at an argument that
 // is a minus sign and a digit, which getopt would take for a cluster of unknown short options.
+// The first of --help and --version wins, in the language of any --language around it; what
+// follows it is not judged, as the help has answered.
 Options ParseOptions(int argc, char** argv) {
     static const option longOptions[] = {
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, 'V'},
+        {"format", required_argument, nullptr, FormatOption},
+        {"language", required_argument, nullptr, LanguageOption},
         {nullptr, 0, nullptr, 0},
     };
+    Options options;
+    int answer = 0; // 'h' or 'V' once asked for
     opterr = 0;
     while (optind < argc && !IsRatingTextLike(argv[optind])) {
         const int current = optind;
-        switch (getopt_long(argc, argv, "+hV", longOptions, nullptr)) {
-        case -1:
-            return {optind, std::nullopt};
-        case 'h':
-            return {optind, Print(Usage)};
-        case 'V':
-            return {optind,
-                    Print(std::string("tarvel-estimate (tarvel) ") + tarvel::Version + '\n')};
-        default: {
-            const std::string option = std::string_view(argv[current]).starts_with("--")
-                                           ? std::string(argv[current])
-                                           : std::string{'-', static_cast<char>(optopt)};
-            SayError("unknown option '" + option + "'\nTry 'tarvel-estimate --help'");
-            return {optind, UsageError};
+        const int option = getopt_long(argc, argv, "+:hV", longOptions, nullptr);
+        if (option == -1) {
+            break;
         }
+        std::optional<std::string> problem;
+        switch (option) {
+        case 'h':
+        case 'V':
+            answer = answer != 0 ? answer : option;
+            break;
+        case FormatOption:
+            if (const std::optional<OutputFormat> format = FormatNamed(optarg)) {
+                options.format = *format;
+            } else {
+                problem = "unknown format '" + std::string(optarg) + "': use text, tsv or json";
+            }
+            break;
+        case LanguageOption:
+            if (const std::optional<Language> language = tarvel::LanguageNamed(optarg)) {
+                options.language = *language;
+            } else {
+                problem = "unknown language '" + std::string(optarg) + "': use ru or en";
+            }
+            break;
+        case ':':
+            problem = "option '" + std::string(argv[current]) + "' requires an argument";
+            break;
+        default:
+            problem = "unknown option '" +
+                      (std::string_view(argv[current]).starts_with("--")
+                           ? std::string(argv[current])
+                           : std::string{'-', static_cast<char>(optopt)}) +
+                      "'";
+        }
+        if (problem) {
+            if (answer != 0) {
+                break;
+            }
+            options.exitStatus = ReportUsageError(*problem);
+            return options;
         }
     }
-    return {optind, std::nullopt};
+    options.firstText = optind;
+    if (answer == 'h') {
+        options.exitStatus =
+            Print(std::string(Usage) + tarvel::cli::TableListing(options.language) +
+                  std::string(ExitStatuses));
+    } else if (answer == 'V') {
+        options.exitStatus =
+            Print(std::string("tarvel-estimate (tarvel) ") + tarvel::Version + '\n');
+    }
+    return options;
 }
 
 } // namespace
@@ -162,7 +240,7 @@ int main(int argc, char** argv) {
     if (options.exitStatus) {
         status = *options.exitStatus;
     } else {
-        Estimation estimation;
+        Estimation estimation(options.format, options.language);
         status = options.firstText < argc
                      ? EstimateArguments(estimation, options.firstText, argc, argv)
                      : EstimateInput(estimation);

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "estimate_report.h"
 
-#include "estimator.h"
-#include "typology_tables.h"
-
+#include <algorithm>
 #include <cstring>
 
 namespace tarvel {
@@ -12,43 +10,41 @@ namespace {
 // "<name>\t" of every type in a block of fixed size: copying a whole block is one fixed-size copy,
 // the bytes past the prefix being overwritten by what follows.
 constexpr std::size_t PrefixBlock = 48;
+static_assert(PrefixBlock >= MaxTypeNameBytes + 1);
 
 struct LinePrefix {
     std::array<char, PrefixBlock> text{};
     std::size_t length = 0;
 };
 
-constexpr std::array<LinePrefix, TypeCount> MakeLinePrefixes() {
-    std::array<LinePrefix, TypeCount> prefixes{};
+using LinePrefixes = std::array<LinePrefix, TypeCount>;
+
+LinePrefixes MakeLinePrefixes(Language language) {
+    LinePrefixes prefixes{};
     for (int type = 0; type < TypeCount; ++type) {
-        const std::string_view name = TypeNames[type];
+        const std::string_view name = TableNamesIn(language).types[type];
         LinePrefix& prefix = prefixes[type];
-        for (const char c : name) {
-            prefix.text[prefix.length++] = c;
-        }
-        prefix.text[prefix.length++] = '\t';
+        std::copy(name.begin(), name.end(), prefix.text.begin());
+        prefix.text[name.size()] = '\t';
+        prefix.length = name.size() + 1;
     }
     return prefixes;
 }
 
-constexpr std::array<LinePrefix, TypeCount> LinePrefixes = MakeLinePrefixes();
-
-constexpr bool PrefixesFit() {
-    for (const std::string_view name : TypeNames) {
-        if (name.size() + 1 > PrefixBlock) {
-            return false;
-        }
-    }
-    return true;
+const LinePrefixes& LinePrefixesIn(Language language) {
+    static const LinePrefixes russian = MakeLinePrefixes(Language::Russian);
+    static const LinePrefixes english = MakeLinePrefixes(Language::English);
+    return language == Language::English ? english : russian;
 }
-static_assert(PrefixesFit());
 
 constexpr std::string_view LineEnd = "%\n";
 
 } // namespace
 
-void AppendReport(const ResultList& resultList, std::int32_t influencingBases, std::string& out) {
-    const std::string& counter = InfluencingBasesText(influencingBases);
+void AppendReport(const ResultList& resultList, std::int32_t influencingBases, Language language,
+                  std::string& out) {
+    const std::string& counter = InfluencingBasesText(influencingBases, language);
+    const LinePrefixes& prefixes = LinePrefixesIn(language);
     const std::size_t start = out.size();
     // Room for every line written as whole blocks, cut to the bytes written at the end.
     out.resize(start + resultList.size() * (PrefixBlock + PercentTextLength + LineEnd.size()) +
@@ -56,7 +52,7 @@ void AppendReport(const ResultList& resultList, std::int32_t influencingBases, s
     char* next = out.data() + start;
     for (auto entry = resultList.end(); entry != resultList.begin();) {
         --entry;
-        const LinePrefix& prefix = LinePrefixes[entry->Type];
+        const LinePrefix& prefix = prefixes[entry->Type];
         std::memcpy(next, prefix.text.data(), PrefixBlock);
         next += prefix.length;
         std::memcpy(next, entry->Percent.data(), PercentTextLength);

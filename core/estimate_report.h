@@ -3,6 +3,7 @@
 // The estimate in the form the window shows it, as lines of text.
 
 #include "result_list.h"
+#include "table_names.h"
 
 #include <cstdint>
 #include <string>
@@ -10,7 +11,8 @@
 namespace tarvel {
 
 // Appends one line per listed type, most probable first ("<name>\t<percent>%"), the counter line
-// and an empty line.
-void AppendReport(const ResultList& resultList, std::int32_t influencingBases, std::string& out);
+// and an empty line, with the names and the counter in `language`.
+void AppendReport(const ResultList& resultList, std::int32_t influencingBases, Language language,
+                  std::string& out);
 
 } // namespace tarvel

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The line reader must give the lines that splitting the whole input at LF gives; the strict check
 // must accept exactly the texts of fifteen "|"-separated integers from -4 to 4, pass them to the
-// estimator as those ratings, and name the others in a short message without a raw control byte.
+// estimator as those ratings, and name the others in a short message without a raw control byte,
+// which the table and JSON reports keep whole.
 
 #include "command_line_checks.h"
 
 #include "estimator.h"
 #include "fuzz_require.h"
+#include "json_report.h"
 #include "line_reader.h"
 #include "rating_check.h"
+#include "tsv_report.h"
 
 #include <algorithm>
 #include <cstring>
@@ -119,12 +122,69 @@ void CheckSafeMessage(const std::string& message) {
     FUZZ_REQUIRE(message.size() <= 40 * 4 + 3 + 64);
 }
 
+// Well-formed UTF-8 only: no stray continuation, cut-off, overlong or surrogate sequence.
+bool IsUtf8(std::string_view text) {
+    for (std::size_t index = 0; index < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[index]);
+        const std::size_t length = lead < 0x80   ? 1
+                                   : lead < 0xc2 ? 0
+                                   : lead < 0xe0 ? 2
+                                   : lead < 0xf0 ? 3
+                                   : lead < 0xf5 ? 4
+                                                 : 0;
+        if (length == 0 || index + length > text.size()) {
+            return false;
+        }
+        char32_t value = length == 1 ? lead : lead & (0x7fu >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[index + k]);
+            if ((next & 0xc0u) != 0x80) {
+                return false;
+            }
+            value = value << 6 | (next & 0x3fu);
+        }
+        constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (value < smallest[length] || value > 0x10ffff || (value >= 0xd800 && value <= 0xdfff)) {
+            return false;
+        }
+        index += length;
+    }
+    return true;
+}
+
+// A rejected text keeps the table's twenty cells on one line, and its JSON object is one line of
+// UTF-8 whose error string ends at the closing quote, with no raw control character, as RFC 8259
+// asks.
+void CheckRejectionReports(const std::string& message) {
+    std::string row;
+    cli::AppendTsvRejection(18, message, row);
+    FUZZ_REQUIRE(std::count(row.begin(), row.end(), '\t') == 19);
+    FUZZ_REQUIRE(row.find('\n') == row.size() - 1);
+    std::string object;
+    cli::AppendJsonRejection(18, message, object);
+    constexpr std::string_view start = "{\"input\": 18, \"error\": \"";
+    constexpr std::string_view end = "\"}\n";
+    FUZZ_REQUIRE(object.starts_with(start) && object.ends_with(end) && IsUtf8(object));
+    const std::string_view string(object.data() + start.size(),
+                                  object.size() - start.size() - end.size());
+    for (std::size_t index = 0; index < string.size(); ++index) {
+        FUZZ_REQUIRE(static_cast<unsigned char>(string[index]) >= 0x20 && string[index] != '"');
+        if (string[index] == '\\') {
+            ++index;
+            FUZZ_REQUIRE(index < string.size() &&
+                         std::string_view("\"\\u").find(string[index]) != std::string_view::npos);
+        }
+    }
+}
+
 void CheckStrictReading(std::string_view text) {
     const std::optional<RatingError> error = CheckRatingText(text);
     const std::optional<RatingArray> plain = PlainRatings(text);
     FUZZ_REQUIRE(error.has_value() != plain.has_value());
     if (error) {
-        CheckSafeMessage(EnglishRatingError(*error));
+        const std::string message = EnglishRatingError(*error);
+        CheckSafeMessage(message);
+        CheckRejectionReports(message);
         return;
     }
     TypeEstimator estimator;

@@ -2,7 +2,7 @@
 // Writes the core's type and pole names as a C++ file of QT_TRANSLATE_NOOP marks, which lupdate
 // reads in place of the core's own Qt-free tables. Usage: tarvel-emit-table-texts OUTPUT.cpp
 
-#include "TableTexts.h"
+#include "table_names.h"
 #include "typology_tables.h"
 
 #include <cstdio>
@@ -25,7 +25,8 @@ std::string Quoted(std::string_view text) {
 template <typename Names> void Emit(std::ofstream& out, const char* what, const Names& names) {
     out << "// " << what << "\n";
     for (std::string_view name : names)
-        out << "QT_TRANSLATE_NOOP(\"" << TableTextsContext << "\", " << Quoted(name) << "),\n";
+        out << "QT_TRANSLATE_NOOP(\"" << tarvel::TableTextsContext << "\", " << Quoted(name)
+            << "),\n";
 }
 
 } // namespace

@@ -80,6 +80,14 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
     </message>
 </context>
 <context>
+    <name>Language</name>
+    <message>
+        <source>ru</source>
+        <extracomment>The code of the language of this translation, as --language takes it.</extracomment>
+        <translation>en</translation>
+    </message>
+</context>
+<context>
     <name>PoleDescriptions</name>
     <message>
         <source>Направлен вовне: к людям, делам и событиям. Охотно вступает в общение и действие, оживает среди людей.</source>

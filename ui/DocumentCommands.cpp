@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "DocumentCommands.h"
 
+#include "Language.h"
 #include "RatingErrorText.h"
 #include "RatingsFileIO.h"
 #include "estimate_report.h"
@@ -103,14 +104,14 @@ bool TDocumentCommands::SaveAs() {
 }
 
 // The rating text on its own line first, so that it pastes into a file or a terminal; then the
-// estimate as tarvel-estimate prints it for that text.
+// estimate as tarvel-estimate prints it for that text, in the window's language.
 void TDocumentCommands::Copy() {
     std::string text = tarvel::ComposeRatingText(Ratings());
     tarvel::TypeEstimator estimator;
     tarvel::ResultList resultList;
     estimator.EstimateTypes(text, resultList);
     text += '\n';
-    tarvel::AppendReport(resultList, estimator.InfluencingBases(), text);
+    tarvel::AppendReport(resultList, estimator.InfluencingBases(), TranslatedLanguage(), text);
     QApplication::clipboard()->setText(QString::fromStdString(text));
 }
 

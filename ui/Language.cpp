@@ -35,15 +35,17 @@ Language PreferredLanguage(const QStringList& uiLanguages) {
 }
 
 std::optional<Language> LanguageNamed(const QString& name) {
-    if (name == u"ru")
-        return Language::Russian;
-    if (name == u"en")
-        return Language::English;
-    return std::nullopt;
+    return tarvel::LanguageNamed(name.toStdString());
 }
 
 Language SystemLanguage() {
     return PreferredLanguage(QLocale::system().uiLanguages());
+}
+
+Language TranslatedLanguage() {
+    //: The code of the language of this translation, as --language takes it.
+    const QString code = QCoreApplication::translate("Language", "ru");
+    return LanguageNamed(code).value_or(Language::Russian);
 }
 
 void InstallTranslations(QCoreApplication& application, Language language) {

@@ -11,7 +11,7 @@ namespace {
 
 // The tables' texts are literals, so data() ends in a null character.
 QString Translated(std::string_view name) {
-    return QCoreApplication::translate(TableTextsContext, name.data());
+    return QCoreApplication::translate(tarvel::TableTextsContext, name.data());
 }
 
 } // namespace

@@ -4,10 +4,9 @@
 // into the user's language. The build extracts the names for translation from the tables
 // themselves, so the tables stay their one source.
 
-#include <QString>
+#include "table_names.h"
 
-// The context the names are translated in.
-inline constexpr char TableTextsContext[] = "TypologyTables";
+#include <QString>
 
 QString TypeName(int type);
 QString LeftPoleName(int trait);

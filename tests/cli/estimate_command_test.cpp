@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: MIT
 // tarvel-estimate run as a script runs it: arguments or standard input in, text and status out.
 
+#include "run_estimate.h"
+
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <csignal>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -17,81 +13,7 @@
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
-// A scratch directory of the test's own, removed with it.
-class Scratch {
-public:
-    Scratch()
-        : dir_(std::filesystem::temp_directory_path() /
-               ("tarvel-estimate-test-" + std::to_string(::getpid()))) {
-        std::filesystem::create_directories(dir_);
-    }
-    ~Scratch() { std::filesystem::remove_all(dir_); }
-    std::filesystem::path operator/(const char* name) const { return dir_ / name; }
-    const std::filesystem::path& Path() const { return dir_; }
-
-private:
-    std::filesystem::path dir_;
-};
-
-// Where the command's three standard streams come from and go to.
-struct Streams {
-    std::string in;
-    std::string out;
-    std::string err;
-    int errFlags = O_WRONLY | O_CREAT | O_TRUNC;
-};
-
-// Starts the command with `arguments` (no shell between) on `streams`; returns its process id.
-pid_t Start(const std::vector<std::string>& arguments, const Streams& streams) {
-    std::vector<char*> argv;
-    std::string program = TARVEL_ESTIMATE_PATH;
-    argv.push_back(program.data());
-    std::vector<std::string> copies = arguments;
-    for (std::string& argument : copies) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, streams.in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, streams.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    posix_spawn_file_actions_addopen(&actions, 2, streams.err.c_str(), streams.errFlags, 0600);
-    pid_t pid = -1;
-    EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
-
-int Wait(pid_t pid) {
-    int status = 0;
-    EXPECT_EQ(::waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status)) << "ended by a signal";
-    return WEXITSTATUS(status);
-}
-
-// Runs the command with `arguments` and `input` on standard input.
-Outcome RunEstimate(const std::vector<std::string>& arguments, const std::string& input = "") {
-    const Scratch scratch;
-    std::ofstream(scratch / "in", std::ios::binary) << input;
-    const Streams streams{(scratch / "in").string(), (scratch / "out").string(),
-                          (scratch / "err").string()};
-    const int status = Wait(Start(arguments, streams));
-    return {status, ReadFile(streams.out), ReadFile(streams.err)};
-}
+using namespace estimate_command;
 
 const std::string Zeros = "0|0|0|0|0|0|0|0|0|0|0|0|0|0|0";
 const std::string TraitZeroAtMinus4 = "-4|0|0|0|0|0|0|0|0|0|0|0|0|0|0";
@@ -166,6 +88,28 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"ShortHelp", {"-h"}, 0, "Usage: tarvel-estimate", ""},
         OptionCase{"HelpBeforeATextWins", {"-h", Zeros}, 0, "Usage: tarvel-estimate", ""},
         OptionCase{"LongVersion", {"--version"}, 0, "tarvel-estimate (tarvel) 1.0.0\n", ""},
+        OptionCase{
+            "HelpBeforeABadOptionWins", {"--help", "--bogus"}, 0, "Usage: tarvel-estimate", ""},
+        OptionCase{"UnknownFormat",
+                   {"--format=xml", Zeros},
+                   2,
+                   "",
+                   "tarvel-estimate: unknown format 'xml': use text, tsv or json\n" + TryHelp},
+        OptionCase{"UnknownLanguage",
+                   {"--language", "de", Zeros},
+                   2,
+                   "",
+                   "tarvel-estimate: unknown language 'de': use ru or en\n" + TryHelp},
+        OptionCase{"FormatWithoutItsValue",
+                   {"--format"},
+                   2,
+                   "",
+                   "tarvel-estimate: option '--format' requires an argument\n" + TryHelp},
+        OptionCase{"LanguageTakesTheNextArgument",
+                   {"--language", "en", "--format", "tsv", Zeros},
+                   0,
+                   "input\tratings\tbases\terror\tENTP\t",
+                   ""},
         OptionCase{"ShortVersion", {"-V"}, 0, "tarvel-estimate (tarvel) 1.0.0\n", ""},
         OptionCase{"UnknownLongOption",
                    {"--bogus", Zeros},
@@ -264,8 +208,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(EstimateCommand, ReportsAFullDisk) {
     const Scratch scratch;
     std::ofstream(scratch / "in") << Zeros << '\n';
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{Zeros}, std::vector<std::string>{}, {"--help"}, {"--version"}}) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{Zeros},
+                                                      std::vector<std::string>{},
+                                                      {"--help"},
+                                                      {"--version"},
+                                                      {"--format=tsv"},
+                                                      {"--format=json", Zeros}}) {
         const Streams streams{(scratch / "in").string(), "/dev/full", (scratch / "err").string()};
         EXPECT_EQ(Wait(Start(arguments, streams)), 1) << arguments.size();
         EXPECT_EQ(ReadFile(streams.err), "tarvel-estimate: write error: No space left on device\n");

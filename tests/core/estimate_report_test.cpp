@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The printed report: the window's list as lines, appended after whatever the output holds.
+// The printed report: the window's list as lines, appended after whatever the output holds, in
+// either language.
 
 #include "estimate_report.h"
 #include "estimator.h"
@@ -15,6 +16,7 @@ struct ReportCase {
     const char* name;
     const char* ratingText;
     const char* expected;
+    Language language = Language::Russian;
 };
 
 void PrintTo(const ReportCase& c, std::ostream* out) {
@@ -29,7 +31,7 @@ TEST_P(EstimateReport, AppendsTheLinesAfterTheEarlierOutput) {
     ResultList list;
     estimator.EstimateTypes(c.ratingText, list);
     std::string out = "earlier\n";
-    AppendReport(list, estimator.InfluencingBases(), out);
+    AppendReport(list, estimator.InfluencingBases(), c.language, out);
     EXPECT_EQ(out, std::string("earlier\n") + c.expected);
 }
 
@@ -47,7 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
                                "Есенин, INFP\t  7%\nДжек Лондон, ENTJ\t  7%\nДрайзер, ISFJ\t  7%\n"
                                "Наполеон, ESFP\t  7%\nБальзак, INTP\t  7%\nШтирлиц, ESTJ\t  7%\n"
                                "Достоевский, INFJ\t  7%\nГексли, ENFP\t  7%\nГабен, ISTP\t  7%\n"
-                               "Дон Кихот, ENTP\t  0%\nЧисло влияющих базисов: 840 из 840\n\n"}),
+                               "Дон Кихот, ENTP\t  0%\nЧисло влияющих базисов: 840 из 840\n\n"},
+                    ReportCase{"english_names_and_counter", "0|4|0|4|0|0|0|0|0|0|0|0|0|0|0",
+                               "Hugo, ESFJ\t 25%\nMaxim Gorky, ISTJ\t 25%\nDreiser, ISFJ\t 25%\n"
+                               "Stierlitz, ESTJ\t 25%\nInfluencing bases: 48 of 840\n\n",
+                               Language::English}),
     [](const testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.name); });
 
 } // namespace

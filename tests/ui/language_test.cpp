@@ -272,6 +272,33 @@ private slots:
         QTEST(dialogs.problems.constFirst(), "expected");
     }
 
+    // Copy writes the estimate as tarvel-estimate --language does for the window's language: the
+    // names and the counter the window shows.
+    void copyIsInTheWindowsLanguage_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("ru") << Language::Russian
+                            << "4|4|4|4|0|0|0|0|0|0|0|0|0|0|0\nДрайзер, ISFJ\t100%\nЧисло влияющих "
+                               "базисов: 1 из 840\n\n";
+        QTest::newRow("en") << Language::English
+                            << "4|4|4|4|0|0|0|0|0|0|0|0|0|0|0\nDreiser, ISFJ\t100%\nInfluencing "
+                               "bases: 1 of 840\n\n";
+    }
+    void copyIsInTheWindowsLanguage() {
+        QFETCH(Language, language);
+        openIn(language);
+        QCOMPARE(TranslatedLanguage(), language);
+        for (int trait = 0; trait < tarvel::BaseTraitCount; ++trait)
+            sliders[trait]->setValue(MaxRating);
+        QTest::keySequence(form.get(), QKeySequence::Copy);
+        const QString copied = QApplication::clipboard()->text();
+        QTEST(copied, "expected");
+        const QStringList lines = copied.split(u'\n');
+        QString shownRow = shownRows().constFirst();
+        QCOMPARE(lines.at(1), shownRow.replace(QStringLiteral(": "), QStringLiteral("\t")));
+        QCOMPARE(lines.at(2), counterText());
+    }
+
     // The link opens the address it shows, in either language.
     void linkOpensTheAddressOfItsLanguage_data() { addLanguageRows(); }
     void linkOpensTheAddressOfItsLanguage() {

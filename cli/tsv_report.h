@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The estimates as a table of tab-separated values, for a spreadsheet or a script: a header, then
+// one row for every text, estimated or rejected, in input order. The columns are input, ratings,
+// bases, error and one per type, headed by its code, holding its whole percentage or nothing.
+
+#include "rating_text.h"
+#include "result_list.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tarvel::cli {
+
+void AppendTsvHeader(std::string& out);
+
+// The row of the text numbered `input` that was estimated to `resultList` and `influencingBases`.
+void AppendTsvEstimate(long input, const RatingArray& ratings, const ResultList& resultList,
+                       std::int32_t influencingBases, std::string& out);
+
+// The row of a rejected text: its number and the reason, every other cell empty. The reason holds
+// no TAB or line break: the field it quotes shows them as escapes.
+void AppendTsvRejection(long input, std::string_view reason, std::string& out);
+
+} // namespace tarvel::cli

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: MIT
+#include "table_names.h"
+
+#include "estimator.h"
+
+#include <algorithm>
+
+namespace tarvel {
+namespace {
+
+struct Translation {
+    std::string_view context;
+    std::string_view source;
+    std::string_view english;
+};
+
+// The finished English of the window's translation for the contexts the core speaks.
+constexpr Translation Translations[] = {
+#include "english_texts.inc"
+};
+
+// The context and source text of the window's counter, whose "%1" stands for the count.
+constexpr std::string_view CounterContext = "TMainForm";
+constexpr std::string_view CounterFormat = "Число влияющих базисов: %1 из 840";
+constexpr std::string_view CountPlaceholder = "%1";
+
+constexpr std::string_view English(std::string_view context, std::string_view source) {
+    for (const Translation& translation : Translations) {
+        if (translation.context == context && translation.source == source) {
+            return translation.english;
+        }
+    }
+    return {};
+}
+
+template <std::size_t Count>
+constexpr std::array<std::string_view, Count>
+EnglishNames(const std::array<std::string_view, Count>& russian) {
+    std::array<std::string_view, Count> english{};
+    for (std::size_t index = 0; index < Count; ++index) {
+        english[index] = English(TableTextsContext, russian[index]);
+    }
+    return english;
+}
+
+constexpr TableNames Russian = {TypeNames, LeftPoleNames, RightPoleNames};
+constexpr TableNames EnglishTableNames = {EnglishNames(TypeNames), EnglishNames(LeftPoleNames),
+                                          EnglishNames(RightPoleNames)};
+
+constexpr bool AllNamed(const TableNames& names) {
+    const auto named = [](const auto& list) {
+        return std::none_of(list.begin(), list.end(),
+                            [](std::string_view name) { return name.empty(); });
+    };
+    return named(names.types) && named(names.leftPoles) && named(names.rightPoles);
+}
+constexpr bool TypeNamesFit(const TableNames& names) {
+    return std::all_of(names.types.begin(), names.types.end(),
+                       [](std::string_view name) { return name.size() <= MaxTypeNameBytes; });
+}
+static_assert(TypeNamesFit(Russian) && TypeNamesFit(EnglishTableNames));
+
+// Plain text that a table cell or a JSON string holds as it is: no quote, backslash or control
+// character.
+constexpr bool IsPlain(const TableNames& names) {
+    const auto plain = [](std::string_view name) {
+        return std::none_of(name.begin(), name.end(), [](char c) {
+            return c == '"' || c == '\\' || (static_cast<unsigned char>(c) < 0x20);
+        });
+    };
+    return std::all_of(names.types.begin(), names.types.end(), plain) &&
+           std::all_of(names.leftPoles.begin(), names.leftPoles.end(), plain) &&
+           std::all_of(names.rightPoles.begin(), names.rightPoles.end(), plain);
+}
+static_assert(IsPlain(Russian) && IsPlain(EnglishTableNames));
+static_assert(AllNamed(EnglishTableNames),
+              "every type and pole name needs its finished English in translations/tarvel_en.ts");
+static_assert(English(CounterContext, CounterFormat).find(CountPlaceholder) !=
+                  std::string_view::npos,
+              "the basis counter needs its finished English in translations/tarvel_en.ts");
+
+std::array<std::string, BasisCount + 1> EnglishCounterTexts() {
+    constexpr std::string_view format = English(CounterContext, CounterFormat);
+    const std::size_t placeholder = format.find(CountPlaceholder);
+    std::array<std::string, BasisCount + 1> texts;
+    for (int count = 0; count <= BasisCount; ++count) {
+        texts[count] = std::string(format.substr(0, placeholder)) + std::to_string(count) +
+                       std::string(format.substr(placeholder + CountPlaceholder.size()));
+    }
+    return texts;
+}
+
+} // namespace
+
+std::optional<Language> LanguageNamed(std::string_view code) {
+    if (code == "ru") {
+        return Language::Russian;
+    }
+    if (code == "en") {
+        return Language::English;
+    }
+    return std::nullopt;
+}
+
+const TableNames& TableNamesIn(Language language) {
+    return language == Language::English ? EnglishTableNames : Russian;
+}
+
+std::string_view TypeCode(int type) {
+    const std::string_view name = TypeNames[type];
+    return name.substr(name.rfind(' ') + 1);
+}
+
+const std::string& InfluencingBasesText(std::int32_t influencingBases, Language language) {
+    if (language == Language::Russian) {
+        return InfluencingBasesText(influencingBases);
+    }
+    static const std::array<std::string, BasisCount + 1> texts = EnglishCounterTexts();
+    return texts.at(static_cast<std::size_t>(influencingBases));
+}
+
+} // namespace tarvel

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The type and pole names and the basis counter in the language a reader asks for: Russian, the
+// tables' own, or English. The English is the window's translation: the build takes it from
+// translations/tarvel_en.ts, so the window and the core cannot drift apart.
+
+#include "typology_tables.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tarvel {
+
+enum class Language { Russian, English };
+
+// The language a code names: "ru" or "en"; nothing for any other.
+std::optional<Language> LanguageNamed(std::string_view code);
+
+// The translation context in which the window translates the tables' names.
+inline constexpr char TableTextsContext[] = "TypologyTables";
+
+struct TableNames {
+    std::array<std::string_view, TypeCount> types; // "Дюма, ISFP", "Dumas, ISFP"
+    std::array<std::string_view, TraitCount> leftPoles;
+    std::array<std::string_view, TraitCount> rightPoles;
+};
+
+const TableNames& TableNamesIn(Language language);
+
+// No type name in either language is longer, in UTF-8 bytes. No name holds a quote, a backslash
+// or a control character.
+inline constexpr std::size_t MaxTypeNameBytes = 40;
+
+// A type's four-letter code, the part of its name after the comma: "ISFP" in every language.
+std::string_view TypeCode(int type);
+
+// The counter under the list, "Число влияющих базисов: 8 из 840" or "Influencing bases: 8 of 840",
+// for 0 to 840 bases; made once per language, so showing one allocates nothing.
+const std::string& InfluencingBasesText(std::int32_t influencingBases, Language language);
+
+} // namespace tarvel
