@@ -38,6 +38,14 @@ public:
     void Start(const TStart& start);
 
     QMenu* Menu() const { return menu_; }
+    TDocumentDialogs& Dialogs() const { return *dialogs_; }
+    // Where the last file was opened or saved, for the next dialog.
+    const QString& LastFolder() const { return lastFolder_; }
+
+    // What "Открыть…" does with the file chosen: the ratings replace the window's, after the
+    // question when they would be lost, or a message says why the file was refused.
+    bool OpenFile(const QString& path);
+    tarvel::RatingArray Ratings() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,7 +60,6 @@ private:
     void Copy();
     void Paste();
 
-    bool OpenFile(const QString& path);
     bool WriteFile(const QString& path);
     // True when the ratings may be replaced: nothing to lose, or saved, or given up by the user.
     bool MayReplace();
@@ -60,7 +67,6 @@ private:
     QString DroppedFile(const QMimeData& data) const;
     bool IsDroppable(const QMimeData& data) const;
 
-    tarvel::RatingArray Ratings() const;
     void SetRatings(const tarvel::RatingArray& ratings);
     void UpdateTitle();
     void PopUp(const QPoint& globalPosition);
@@ -72,6 +78,6 @@ private:
     TRatingsDocument document_;
     TStandardDialogs standardDialogs_;
     TDocumentDialogs* dialogs_ = &standardDialogs_;
-    QString lastFolder_; // where the last file was opened or saved, for the next dialog
+    QString lastFolder_;
     QMenu* menu_ = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "CentreOnScreen.h"
 #include "ClickLabel.h"
 #include "Comb.h"
+#include "CompareForm.h"
 #include "DesignFont.h"
 #include "DocumentCommands.h"
 #include "FocusedButton.h"
@@ -25,6 +26,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QHeaderView>
 #include <QLabel>
@@ -244,6 +246,30 @@ void TMainForm::CreateDocumentCommands() {
     for (int trait = 0; trait < tarvel::TraitCount; ++trait)
         sliders[trait] = Slider(trait);
     Commands = new TDocumentCommands(*this, sliders);
+    Commands->Menu()->addSeparator();
+    Commands->Menu()
+        ->addAction(tr("Сравнить оценки…"), this, &TMainForm::CompareRatings)
+        ->setObjectName("ActionCompare");
+}
+
+TCompareForm& TMainForm::CompareForm() {
+    if (!CompareWindow)
+        CompareWindow = std::make_unique<TCompareForm>(*Commands, *this);
+    return *CompareWindow;
+}
+
+void TMainForm::CompareRatings() {
+    const QStringList paths = Commands->Dialogs().OpenFileNames(this, Commands->LastFolder());
+    if (!paths.isEmpty())
+        CompareFiles(paths);
+}
+
+void TMainForm::CompareFiles(const QStringList& paths) {
+    TCompareForm& form = CompareForm();
+    form.show();
+    form.raise();
+    form.activateWindow();
+    form.AddFiles(paths);
 }
 
 TTrackBar* TMainForm::Slider(int trait) const {
@@ -275,6 +301,13 @@ void TMainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::PaletteChange && Label1) // none before the labels stand
         ToneAboutPanel();
+}
+
+// The comparison window goes with the main window, as the program's end.
+void TMainForm::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (CompareWindow)
+        CompareWindow->close();
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

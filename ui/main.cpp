@@ -28,5 +28,7 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(mainForm.windowIcon());
     mainForm.DocumentCommands().Start(commandLine.start);
     mainForm.show();
+    if (commandLine.compareFiles)
+        mainForm.CompareFiles(*commandLine.compareFiles);
     return QApplication::exec();
 }

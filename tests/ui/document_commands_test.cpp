@@ -134,7 +134,7 @@ private slots:
                              action->shortcut().toString(QKeySequence::PortableText));
         QCOMPARE(items,
                  QStringList({"Открыть… Ctrl+O", "Сохранить Ctrl+S", "Сохранить как… Ctrl+Shift+S",
-                              "Копировать Ctrl+C", "Вставить Ctrl+V"}));
+                              "Копировать Ctrl+C", "Вставить Ctrl+V", "Сравнить оценки… "}));
     }
 
     void rightClickOpensTheMenuOutsideSlidersAndList_data() {

@@ -1,0 +1,402 @@
+// SPDX-License-Identifier: MIT
+#include "CompareForm.h"
+
+#include "ComparisonTexts.h"
+#include "DocumentCommands.h"
+#include "FocusedButton.h"
+#include "LeanDelegate.h"
+#include "RatingErrorText.h"
+#include "RatingsFileIO.h"
+#include "SpokenTexts.h"
+#include "TableTexts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QSize InitialSize(900, 640);
+// Wide enough for a bar that shows its length at a glance, however short the file's name.
+constexpr int MinRatingColumnWidth = 64;
+constexpr char TsvSeparator[] = "\t";
+constexpr char CellListSeparator[] = "; ";
+
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+QTableWidget* NewTable(QWidget* parent, const char* name, const QString& accessibleName) {
+    auto* table = new QTableWidget(parent);
+    table->setObjectName(name);
+    table->setAccessibleName(accessibleName);
+    table->setSelectionBehavior(QAbstractItemView::SelectColumns);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setTabKeyNavigation(false); // Tab goes on to the next control
+    table->setWordWrap(true);
+    table->horizontalHeader()->setSectionsMovable(false);
+    table->verticalHeader()->setSectionsClickable(false);
+    return table;
+}
+
+QTableWidgetItem* NewCell(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+// A cell of a table a spreadsheet reads: no tab or line break inside, and nothing it would take for
+// a formula.
+QString TsvCell(QString text) {
+    for (QChar& c : text) {
+        if (c == u'\t' || c == u'\n' || c == u'\r')
+            c = u' ';
+    }
+    if (text.startsWith(u'=') || text.startsWith(u'+') || text.startsWith(u'@'))
+        text.prepend(u'\'');
+    return text;
+}
+
+QString TsvRow(const QStringList& cells) {
+    QStringList safe;
+    for (const QString& cell : cells)
+        safe.append(TsvCell(cell));
+    return safe.join(QString::fromUtf8(TsvSeparator)) + u'\n';
+}
+
+} // namespace
+
+TCompareForm::TCompareForm(TDocumentCommands& commands, QWidget& mainWindow)
+    : commands_(commands), mainWindow_(mainWindow) {
+    setObjectName("CompareForm");
+    setWindowTitle(tr("Сравнение оценок — Тарвель"));
+    setAcceptDrops(true);
+    CreateControls();
+    resize(InitialSize);
+    Rebuild();
+}
+
+void TCompareForm::CreateControls() {
+    btnAdd_ = NewButton(this, "BtnAdd", tr("&Добавить файлы…"));
+    btnAddMain_ = NewButton(this, "BtnAddMain", tr("Добавить оценки &главного окна"));
+    btnLoad_ = NewButton(this, "BtnLoad", tr("&Открыть в главном окне"));
+    btnRemove_ = NewButton(this, "BtnRemove", tr("&Убрать столбец"));
+    btnCopy_ = NewButton(this, "BtnCopy", tr("&Копировать"));
+    btnClose_ = NewButton(this, "BtnClose", tr("&Закрыть"));
+
+    traits_ = NewTable(this, "TraitsTable", tr("Оценки признаков"));
+    traits_->setItemDelegate(new TLeanDelegate(traits_));
+    types_ = NewTable(this, "TypesTable", tr("Вероятные типы"));
+    auto* traitsLabel = new QLabel(tr("&Признаки:"), this);
+    traitsLabel->setBuddy(traits_);
+    auto* typesLabel = new QLabel(tr("&Типы:"), this);
+    typesLabel->setBuddy(types_);
+    commonAnswer_ = new QLabel(this);
+    commonAnswer_->setObjectName("CommonAnswer");
+    commonAnswer_->setWordWrap(true);
+    commonAnswer_->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                           Qt::TextSelectableByKeyboard);
+
+    auto* commands = new QHBoxLayout;
+    for (QPushButton* button : {btnAdd_, btnAddMain_, btnLoad_, btnRemove_, btnCopy_})
+        commands->addWidget(button);
+    commands->addStretch();
+    commands->addWidget(btnClose_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(commands);
+    layout->addWidget(traitsLabel);
+    layout->addWidget(traits_, 3);
+    layout->addWidget(typesLabel);
+    layout->addWidget(types_, 1);
+    layout->addWidget(commonAnswer_);
+
+    setTabOrder(btnAdd_, btnAddMain_);
+    setTabOrder(btnAddMain_, btnLoad_);
+    setTabOrder(btnLoad_, btnRemove_);
+    setTabOrder(btnRemove_, btnCopy_);
+    setTabOrder(btnCopy_, btnClose_);
+    setTabOrder(btnClose_, traits_);
+    setTabOrder(traits_, types_);
+    setTabOrder(types_, commonAnswer_);
+
+    connect(btnAdd_, &QPushButton::clicked, this, &TCompareForm::ChooseFiles);
+    connect(btnAddMain_, &QPushButton::clicked, this, &TCompareForm::AddMainWindowRatings);
+    connect(btnLoad_, &QPushButton::clicked, this, [this] { LoadColumn(ChosenColumn()); });
+    connect(btnRemove_, &QPushButton::clicked, this, [this] { RemoveColumn(ChosenColumn()); });
+    connect(btnCopy_, &QPushButton::clicked, this, &TCompareForm::Copy);
+    connect(btnClose_, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* copy = new QAction(this);
+    copy->setShortcut(QKeySequence::Copy);
+    connect(copy, &QAction::triggered, this, &TCompareForm::Copy);
+    addAction(copy);
+    auto* open = new QAction(this);
+    open->setShortcut(QKeySequence::Open);
+    connect(open, &QAction::triggered, this, &TCompareForm::ChooseFiles);
+    addAction(open);
+
+    // The two tables choose the same column; Enter or a double click on it opens it.
+    for (QTableWidget* table : {traits_, types_}) {
+        table->installEventFilter(this);
+        connect(table, &QTableWidget::currentCellChanged, this,
+                [this](int, int column) { ChooseColumn(column); });
+        connect(table, &QAbstractItemView::activated, this,
+                [this](const QModelIndex& index) { LoadColumn(index.column()); });
+        connect(table->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+                &TCompareForm::LoadColumn);
+    }
+}
+
+void TCompareForm::AddFiles(const QStringList& paths) {
+    QStringList problems;
+    for (const QString& path : paths) {
+        const TFileReading reading = ReadRatingsFile(path);
+        if (!reading.ratings) {
+            const QString reason =
+                reading.ratingError ? RatingFaultText(*reading.ratingError) : reading.systemReason;
+            problems.append(tr("«%1»: %2").arg(QDir::toNativeSeparators(path), reason));
+            continue;
+        }
+        const QFileInfo file(path);
+        Column column{file.completeBaseName(), file.absoluteFilePath(), *reading.ratings};
+        const auto same = std::find_if(columns_.begin(), columns_.end(), [&](const Column& held) {
+            return held.path == column.path;
+        });
+        if (same != columns_.end())
+            *same = std::move(column);
+        else
+            columns_.push_back(std::move(column));
+    }
+    Rebuild();
+    if (!problems.isEmpty())
+        commands_.Dialogs().ShowProblem(
+            this, tr("Не удалось добавить в сравнение:\n%1").arg(problems.join(u'\n')));
+}
+
+void TCompareForm::AddMainWindowRatings() {
+    Column column{tr("Главное окно"), QString(), commands_.Ratings()};
+    const auto held = std::find_if(columns_.begin(), columns_.end(),
+                                   [](const Column& c) { return c.path.isEmpty(); });
+    if (held != columns_.end())
+        *held = std::move(column);
+    else
+        columns_.push_back(std::move(column));
+    Rebuild();
+}
+
+void TCompareForm::ChooseFiles() {
+    const QStringList paths = commands_.Dialogs().OpenFileNames(this, commands_.LastFolder());
+    if (!paths.isEmpty())
+        AddFiles(paths);
+}
+
+void TCompareForm::Copy() {
+    QApplication::clipboard()->setText(ComparisonTsv());
+}
+
+// Through the main window's own open, so that its question before changes are lost, its messages
+// and its title follow, and the main window comes forward with the file's ratings.
+void TCompareForm::LoadColumn(int column) {
+    if (column < 0 || column >= RatingsCount() || columns_[column].path.isEmpty())
+        return;
+    if (!commands_.OpenFile(columns_[column].path))
+        return;
+    mainWindow_.raise();
+    mainWindow_.activateWindow();
+}
+
+void TCompareForm::RemoveColumn(int column) {
+    if (column < 0 || column >= RatingsCount())
+        return;
+    columns_.erase(columns_.begin() + column);
+    Rebuild();
+}
+
+// A table would copy its one current cell on Ctrl+C; in this window Copy is the whole comparison.
+bool TCompareForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TCompareForm::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); }))
+        event->acceptProposedAction();
+}
+
+// Taken after the drop has ended, so that a message does not keep the dragging program waiting.
+void TCompareForm::dropEvent(QDropEvent* event) {
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    }
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    QMetaObject::invokeMethod(
+        this, [this, paths] { AddFiles(paths); }, Qt::QueuedConnection);
+}
+
+void TCompareForm::keyPressEvent(QKeyEvent* event) {
+    if (PressFocusedButton(*this, *event))
+        return;
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else if (event->key() == Qt::Key_Delete)
+        RemoveColumn(ChosenColumn());
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void TCompareForm::Rebuild() {
+    std::vector<tarvel::RatingArray> ratings;
+    for (const Column& column : columns_)
+        ratings.push_back(column.ratings);
+    const tarvel::RatingsComparison comparison = tarvel::CompareRatings(ratings);
+    const int chosen = std::min(ChosenColumn(), RatingsCount() - 1);
+    FillTraits(comparison);
+    FillTypes(comparison);
+    commonAnswer_->setText(compared::CommonAnswer(comparison.commonAnswer, RatingsCount()));
+    ChooseColumn(chosen >= 0 ? chosen : RatingsCount() - 1);
+}
+
+void TCompareForm::FillTraits(const tarvel::RatingsComparison& comparison) {
+    const int count = RatingsCount();
+    traits_->clear();
+    traits_->setRowCount(tarvel::TraitCount);
+    traits_->setColumnCount(count + 1);
+    for (int column = 0; column < count; ++column) {
+        auto* header = new QTableWidgetItem(columns_[column].title);
+        header->setToolTip(QDir::toNativeSeparators(columns_[column].path));
+        traits_->setHorizontalHeaderItem(column, header);
+    }
+    traits_->setHorizontalHeaderItem(count, new QTableWidgetItem(tr("Согласие")));
+    for (int trait = 0; trait < tarvel::TraitCount; ++trait) {
+        const QString left = LeftPoleName(trait);
+        const QString right = RightPoleName(trait);
+        const tarvel::TraitComparison& accord = comparison.traits[trait];
+        const QString description = accord.Disputed() ? compared::DisputedDescription() : QString();
+        auto* header = new QTableWidgetItem(spoken::PolePair(left, right));
+        for (int column = 0; column < count; ++column) {
+            const int rating = columns_[column].ratings[trait];
+            QTableWidgetItem* cell = NewCell(compared::SignedRating(rating));
+            const QString spokenRating = spoken::Rating(rating, tarvel::MaxRating, left, right);
+            cell->setData(Qt::AccessibleTextRole, spokenRating);
+            cell->setToolTip(spokenRating);
+            cell->setData(TLeanDelegate::LeanRole, rating);
+            cell->setTextAlignment(Qt::AlignCenter);
+            traits_->setItem(trait, column, cell);
+        }
+        QTableWidgetItem* agreement = NewCell(compared::Accord(accord, trait));
+        traits_->setItem(trait, count, agreement);
+        if (accord.Disputed()) {
+            QFont bold = traits_->font();
+            bold.setBold(true);
+            header->setFont(bold);
+            agreement->setFont(bold);
+            header->setData(Qt::AccessibleDescriptionRole, description);
+            for (int column = 0; column <= count; ++column)
+                traits_->item(trait, column)->setData(Qt::AccessibleDescriptionRole, description);
+        }
+        traits_->setVerticalHeaderItem(trait, header);
+    }
+    traits_->resizeColumnsToContents();
+    for (int column = 0; column < count; ++column)
+        traits_->setColumnWidth(column,
+                                std::max(traits_->columnWidth(column), MinRatingColumnWidth));
+    traits_->resizeRowsToContents();
+}
+
+void TCompareForm::FillTypes(const tarvel::RatingsComparison& comparison) {
+    const int count = RatingsCount();
+    types_->clear();
+    types_->setRowCount(TypesRowCount);
+    types_->setColumnCount(count);
+    types_->setVerticalHeaderItem(LeadingRow, new QTableWidgetItem(tr("Ведущий тип")));
+    types_->setVerticalHeaderItem(TopThreeRow, new QTableWidgetItem(tr("Три самых вероятных")));
+    for (int column = 0; column < count; ++column) {
+        auto* header = new QTableWidgetItem(columns_[column].title);
+        header->setToolTip(QDir::toNativeSeparators(columns_[column].path));
+        types_->setHorizontalHeaderItem(column, header);
+        const tarvel::RatingEstimate& estimate = comparison.estimates[column];
+        types_->setItem(LeadingRow, column,
+                        NewCell(compared::ListedTypes(estimate.leading, QStringLiteral("\n"))));
+        types_->setItem(TopThreeRow, column,
+                        NewCell(compared::ListedTypes(estimate.topThree, QStringLiteral("\n"))));
+    }
+    types_->resizeColumnsToContents();
+    types_->resizeRowsToContents();
+}
+
+int TCompareForm::ChosenColumn() const {
+    const int column = traits_->currentColumn();
+    return column < RatingsCount() ? column : -1;
+}
+
+void TCompareForm::ChooseColumn(int column) {
+    for (QTableWidget* table : {traits_, types_}) {
+        if (column < table->columnCount() && table->currentColumn() != column)
+            table->setCurrentCell(std::max(table->currentRow(), 0), column);
+    }
+    UpdateButtons();
+}
+
+void TCompareForm::UpdateButtons() {
+    const int chosen = ChosenColumn();
+    btnLoad_->setEnabled(chosen >= 0 && !columns_[chosen].path.isEmpty());
+    btnRemove_->setEnabled(chosen >= 0);
+    btnCopy_->setEnabled(RatingsCount() > 0);
+}
+
+// The traits with their ratings and accord, then each rating's types, then the common answer: one
+// table whose header row names the ratings. Ratings are plain numbers, which a spreadsheet reads.
+QString TCompareForm::ComparisonTsv() const {
+    std::vector<tarvel::RatingArray> ratings;
+    QStringList header{tr("Признак")};
+    for (const Column& column : columns_) {
+        ratings.push_back(column.ratings);
+        header.append(column.title);
+    }
+    header.append(tr("Согласие"));
+    const tarvel::RatingsComparison comparison = tarvel::CompareRatings(ratings);
+    QString tsv = TsvRow(header);
+    for (int trait = 0; trait < tarvel::TraitCount; ++trait) {
+        QStringList row{spoken::PolePair(LeftPoleName(trait), RightPoleName(trait))};
+        for (const Column& column : columns_)
+            row.append(QString::number(column.ratings[trait]));
+        row.append(compared::Accord(comparison.traits[trait], trait));
+        tsv += TsvRow(row);
+    }
+    const QString separator = QString::fromUtf8(CellListSeparator);
+    QStringList leading{tr("Ведущий тип")};
+    QStringList topThree{tr("Три самых вероятных")};
+    for (const tarvel::RatingEstimate& estimate : comparison.estimates) {
+        leading.append(compared::ListedTypes(estimate.leading, separator));
+        topThree.append(compared::ListedTypes(estimate.topThree, separator));
+    }
+    tsv += TsvRow(leading) + TsvRow(topThree);
+    tsv += TsvRow({compared::CommonAnswer(comparison.commonAnswer, RatingsCount())});
+    return tsv;
+}

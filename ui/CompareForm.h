@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The comparison window: several ratings of one person side by side, beside the main window and
+// not modal. The traits table has a row per trait and a column per rating, each cell the signed
+// rating with a bar towards its pole, and a last column saying how well the raters agree; the
+// types table gives each rating's leading types and three most probable; under it stands the
+// common answer. Ratings come from files (chosen, dropped or from the command line) and from the
+// main window; choosing a file's column opens that file in the main window.
+
+#include "rating_text.h"
+#include "ratings_comparison.h"
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class TDocumentCommands;
+
+class TCompareForm : public QWidget {
+    Q_OBJECT
+
+public:
+    // The rows of the types table.
+    enum TypesRow { LeadingRow, TopThreeRow, TypesRowCount };
+
+    // A window of its own beside `mainWindow`, whose document commands open the files. It has no
+    // parent: a child window would share the main window's activation, and with it the main
+    // window's shortcuts, Copy among them.
+    TCompareForm(TDocumentCommands& commands, QWidget& mainWindow);
+
+    // Reads each file in turn into a column at the end, or anew in its column when it is there
+    // already; the files that cannot be read are named with their reasons in one message, and the
+    // others are still added.
+    void AddFiles(const QStringList& paths);
+    // The main window's ratings as they are now, in a column of their own: added once, brought up
+    // to date on every further call.
+    void AddMainWindowRatings();
+    // The file dialog for several files at once.
+    void ChooseFiles();
+    // The whole comparison as tab-separated text with a header row.
+    void Copy();
+    // A file's column opens the file in the main window, as "Открыть…" would.
+    void LoadColumn(int column);
+    void RemoveColumn(int column);
+
+    int RatingsCount() const { return static_cast<int>(columns_.size()); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct Column {
+        QString title;
+        QString path; // empty for the main window's ratings
+        tarvel::RatingArray ratings{};
+    };
+
+    void CreateControls();
+    void Rebuild();
+    void FillTraits(const tarvel::RatingsComparison& comparison);
+    void FillTypes(const tarvel::RatingsComparison& comparison);
+    int ChosenColumn() const;
+    void ChooseColumn(int column);
+    void UpdateButtons();
+    QString ComparisonTsv() const;
+
+    TDocumentCommands& commands_;
+    QWidget& mainWindow_;
+    std::vector<Column> columns_;
+    QTableWidget* traits_ = nullptr;
+    QTableWidget* types_ = nullptr;
+    QLabel* commonAnswer_ = nullptr;
+    QPushButton* btnAdd_ = nullptr;
+    QPushButton* btnAddMain_ = nullptr;
+    QPushButton* btnLoad_ = nullptr;
+    QPushButton* btnRemove_ = nullptr;
+    QPushButton* btnCopy_ = nullptr;
+    QPushButton* btnClose_ = nullptr;
+};

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: MIT
+#include "ComparisonTexts.h"
+
+#include "Language.h"
+#include "TableTexts.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdlib>
+
+namespace compared {
+namespace {
+
+constexpr char Context[] = "Comparison";
+constexpr char16_t MinusSign = u'\u2212';
+constexpr char ListSeparator[] = "; ";
+
+QString Translated(const char* text) {
+    return QCoreApplication::translate(Context, text);
+}
+
+QString PoleName(int trait, int pole) {
+    return pole == tarvel::LeftPole ? LeftPoleName(trait) : RightPoleName(trait);
+}
+
+// In Russian "за" takes the accusative: of the poles' names only the feminine ones in -а and -я
+// change ("Интуиция" → "Интуицию", "Статика" → "Статику"); the others, inanimate, keep their
+// form. English names stay as they are.
+QString Accusative(const QString& name) {
+    if (TranslatedLanguage() != tarvel::Language::Russian || name.isEmpty())
+        return name;
+    const QChar last = name.back();
+    if (last == u'а')
+        return name.chopped(1) + u'у';
+    if (last == u'я')
+        return name.chopped(1) + u'ю';
+    return name;
+}
+
+} // namespace
+
+QString SignedRating(int rating) {
+    if (rating == 0)
+        return QStringLiteral("0");
+    return (rating < 0 ? QChar(MinusSign) : QChar(u'+')) + QString::number(std::abs(rating));
+}
+
+QString PoleAfterFor(int trait, int pole) {
+    return Accusative(PoleName(trait, pole));
+}
+
+QString Accord(const tarvel::TraitComparison& comparison, int trait) {
+    const int raters = comparison.leftCount + comparison.rightCount + comparison.unratedCount;
+    switch (comparison.accord) {
+    case tarvel::TraitAccord::Unrated:
+        return Translated(QT_TRANSLATE_NOOP("Comparison", "нет оценок"));
+    case tarvel::TraitAccord::Unanimous:
+        return Translated(QT_TRANSLATE_NOOP("Comparison", "все за %1"))
+            .arg(PoleAfterFor(trait, comparison.SharedPole()));
+    case tarvel::TraitAccord::Partial:
+        return Translated(QT_TRANSLATE_NOOP("Comparison", "%1 из %2 за %3, другие без оценки"))
+            .arg(comparison.leftCount + comparison.rightCount)
+            .arg(raters)
+            .arg(PoleAfterFor(trait, comparison.SharedPole()));
+    case tarvel::TraitAccord::Disputed:
+        break;
+    }
+    return Translated(QT_TRANSLATE_NOOP("Comparison", "расходятся: %1 за %2, %3 за %4"))
+        .arg(comparison.leftCount)
+        .arg(PoleAfterFor(trait, tarvel::LeftPole))
+        .arg(comparison.rightCount)
+        .arg(PoleAfterFor(trait, tarvel::RightPole));
+}
+
+QString DisputedDescription() {
+    return Translated(
+        QT_TRANSLATE_NOOP("Comparison", "Спорный признак: оценки склоняются к разным полюсам"));
+}
+
+QString ListedTypes(std::span<const tarvel::ListedType> types, const QString& separator) {
+    QStringList lines;
+    for (const tarvel::ListedType& listed : types)
+        lines.append(Translated(QT_TRANSLATE_NOOP("Comparison", "%1: %2%"))
+                         .arg(TypeName(listed.type))
+                         .arg(listed.percent));
+    return lines.join(separator);
+}
+
+QString CommonAnswer(std::span<const int> types, int ratingCount) {
+    if (ratingCount == 0)
+        return Translated(QT_TRANSLATE_NOOP("Comparison", "Нет оценок для сравнения"));
+    if (types.empty())
+        return Translated(QT_TRANSLATE_NOOP(
+            "Comparison", "Общего ответа нет: ни один тип не входит в три самых вероятных у всех"));
+    QStringList names;
+    for (const int type : types)
+        names.append(TypeName(type));
+    return Translated(QT_TRANSLATE_NOOP("Comparison", "Общий ответ: %1"))
+        .arg(names.join(QString::fromUtf8(ListSeparator)));
+}
+
+} // namespace compared
