@@ -98,6 +98,10 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
         <source>Общий ответ: %1</source>
         <translation>Common answer: %1</translation>
     </message>
+    <message>
+        <source>%1 типов по %2%</source>
+        <translation>%1 types at %2%</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonSummary</name>

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QUrl>
 
@@ -30,7 +31,7 @@
 
 namespace {
 
-constexpr QSize InitialSize(900, 640);
+constexpr int InitialWidth = 900;
 // Wide enough for a bar that shows its length at a glance, however short the file's name.
 constexpr int MinRatingColumnWidth = 64;
 constexpr char TsvSeparator[] = "\t";
@@ -62,6 +63,17 @@ QTableWidgetItem* NewCell(const QString& text) {
     return item;
 }
 
+// Many types at one percentage in a line of their own; each of them in the tooltip and for a
+// screen reader.
+QTableWidgetItem* TypesCell(std::span<const tarvel::ListedType> types) {
+    const QString lineBreak = QStringLiteral("\n");
+    QTableWidgetItem* cell = NewCell(compared::ListedTypesInBrief(types, lineBreak));
+    const QString full = compared::ListedTypes(types, lineBreak);
+    cell->setToolTip(full);
+    cell->setData(Qt::AccessibleTextRole, full);
+    return cell;
+}
+
 // A cell of a table a spreadsheet reads: no tab or line break inside, and nothing it would take for
 // a formula.
 QString TsvCell(QString text) {
@@ -89,8 +101,8 @@ TCompareForm::TCompareForm(TDocumentCommands& commands, QWidget& mainWindow)
     setWindowTitle(tr("Сравнение оценок — Тарвель"));
     setAcceptDrops(true);
     CreateControls();
-    resize(InitialSize);
     Rebuild();
+    resize(InitialWidth, sizeHint().height());
 }
 
 void TCompareForm::CreateControls() {
@@ -104,6 +116,7 @@ void TCompareForm::CreateControls() {
     traits_ = NewTable(this, "TraitsTable", tr("Оценки признаков"));
     traits_->setItemDelegate(new TLeanDelegate(traits_));
     types_ = NewTable(this, "TypesTable", tr("Вероятные типы"));
+    types_->setItemDelegate(new TLeanDelegate(types_));
     auto* traitsLabel = new QLabel(tr("&Признаки:"), this);
     traitsLabel->setBuddy(traits_);
     auto* typesLabel = new QLabel(tr("&Типы:"), this);
@@ -327,6 +340,12 @@ void TCompareForm::FillTraits(const tarvel::RatingsComparison& comparison) {
         traits_->setColumnWidth(column,
                                 std::max(traits_->columnWidth(column), MinRatingColumnWidth));
     traits_->resizeRowsToContents();
+    // Every trait in sight at once; many ratings scroll sideways.
+    int height = traits_->horizontalHeader()->sizeHint().height() +
+                 traits_->horizontalScrollBar()->sizeHint().height() + 2 * traits_->frameWidth();
+    for (int trait = 0; trait < tarvel::TraitCount; ++trait)
+        height += traits_->rowHeight(trait);
+    traits_->setMinimumHeight(height);
 }
 
 void TCompareForm::FillTypes(const tarvel::RatingsComparison& comparison) {
@@ -341,10 +360,8 @@ void TCompareForm::FillTypes(const tarvel::RatingsComparison& comparison) {
         header->setToolTip(QDir::toNativeSeparators(columns_[column].path));
         types_->setHorizontalHeaderItem(column, header);
         const tarvel::RatingEstimate& estimate = comparison.estimates[column];
-        types_->setItem(LeadingRow, column,
-                        NewCell(compared::ListedTypes(estimate.leading, QStringLiteral("\n"))));
-        types_->setItem(TopThreeRow, column,
-                        NewCell(compared::ListedTypes(estimate.topThree, QStringLiteral("\n"))));
+        types_->setItem(LeadingRow, column, TypesCell(estimate.leading));
+        types_->setItem(TopThreeRow, column, TypesCell(estimate.topThree));
     }
     types_->resizeColumnsToContents();
     types_->resizeRowsToContents();

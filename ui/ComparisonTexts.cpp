@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
+
 #include <cstdlib>
 
 namespace compared {
@@ -36,6 +38,12 @@ QString Accusative(const QString& name) {
     if (last == u'я')
         return name.chopped(1) + u'ю';
     return name;
+}
+
+QString ListedType(const tarvel::ListedType& listed) {
+    return Translated(QT_TRANSLATE_NOOP("Comparison", "%1: %2%"))
+        .arg(TypeName(listed.type))
+        .arg(listed.percent);
 }
 
 } // namespace
@@ -81,9 +89,29 @@ QString DisputedDescription() {
 QString ListedTypes(std::span<const tarvel::ListedType> types, const QString& separator) {
     QStringList lines;
     for (const tarvel::ListedType& listed : types)
-        lines.append(Translated(QT_TRANSLATE_NOOP("Comparison", "%1: %2%"))
-                         .arg(TypeName(listed.type))
-                         .arg(listed.percent));
+        lines.append(ListedType(listed));
+    return lines.join(separator);
+}
+
+// The types come in the list's order, so those at one percentage stand together.
+QString ListedTypesInBrief(std::span<const tarvel::ListedType> types, const QString& separator) {
+    QStringList lines;
+    for (auto group = types.begin(); group != types.end();) {
+        const auto end = std::find_if(group, types.end(), [&](const tarvel::ListedType& listed) {
+            return listed.percent != group->percent;
+        });
+        const auto count = end - group;
+        if (count > MaxNamedTies) {
+            // From five to sixteen, Russian counts "типов" alike.
+            lines.append(Translated(QT_TRANSLATE_NOOP("Comparison", "%1 типов по %2%"))
+                             .arg(count)
+                             .arg(group->percent));
+        } else {
+            for (auto listed = group; listed != end; ++listed)
+                lines.append(ListedType(*listed));
+        }
+        group = end;
+    }
     return lines.join(separator);
 }
 

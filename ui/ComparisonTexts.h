@@ -27,6 +27,11 @@ QString DisputedDescription();
 // One line per type, "Дюма, ISFP: 38%"; `separator` between them.
 QString ListedTypes(std::span<const tarvel::ListedType> types, const QString& separator);
 
+// The same, but more than MaxNamedTies types at one percentage in one line, "16 типов по 6%", as
+// a cell shows them.
+inline constexpr int MaxNamedTies = 4;
+QString ListedTypesInBrief(std::span<const tarvel::ListedType> types, const QString& separator);
+
 // "Общий ответ: Дюма, ISFP; Драйзер, ISFJ", or that there is none.
 QString CommonAnswer(std::span<const int> types, int ratingCount);
 

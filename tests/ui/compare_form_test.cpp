@@ -209,8 +209,25 @@ private slots:
     void typesTableLeadsWithWhatTheMainWindowLists() {
         QFETCH(Ratings, ratings);
         form->CompareFiles({ratingsFile("rater.tarvel", ratings)});
-        QCOMPARE(types->item(TCompareForm::LeadingRow, 0)->text().split(u'\n'),
-                 mainWindowLeading(ratings));
+        const QTableWidgetItem* cell = types->item(TCompareForm::LeadingRow, 0);
+        const QStringList leading = mainWindowLeading(ratings);
+        QCOMPARE(cell->data(Qt::AccessibleTextRole).toString().split(u'\n'), leading);
+        QCOMPARE(cell->toolTip().split(u'\n'), leading);
+    }
+
+    void manyTypesAtOnePercentageShowInOneLine_data() {
+        QTest::addColumn<Ratings>("ratings");
+        QTest::addColumn<QString>("leading");
+        QTest::newRow("nothing rated") << Blank << "16 типов по 6%";
+        QTest::newRow("one slight rating") << Ratings{1} << "8 типов по 7%";
+        QTest::newRow("four named") << Ratings{4, 4}
+                                    << "Дюма, ISFP: 25%\nМаксим Горький, ISTJ: 25%\n"
+                                       "Драйзер, ISFJ: 25%\nГабен, ISTP: 25%";
+    }
+    void manyTypesAtOnePercentageShowInOneLine() {
+        QFETCH(Ratings, ratings);
+        form->CompareFiles({ratingsFile("rater.tarvel", ratings)});
+        QTEST(types->item(TCompareForm::LeadingRow, 0)->text(), "leading");
     }
 
     void typesTableTakesTheTopThreeWithTheirTies() {

@@ -34,6 +34,22 @@ QSize TLeanDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIn
 // contrast from the other.
 void TLeanDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const {
+    PaintCell(painter, option, index);
+    if (option.state & QStyle::State_HasFocus) {
+        const QPalette::ColorGroup group = GroupOf(option.state);
+        const QColor frame = option.palette.color(group, option.state & QStyle::State_Selected
+                                                             ? QPalette::HighlightedText
+                                                             : QPalette::Text);
+        painter->save();
+        painter->setPen(QPen(frame, FocusFrameWidth));
+        const int inset = FocusFrameWidth / 2;
+        painter->drawRect(option.rect.adjusted(inset, inset, -inset - 1, -inset - 1));
+        painter->restore();
+    }
+}
+
+void TLeanDelegate::PaintCell(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
     const QVariant lean = index.data(LeanRole);
     if (!lean.isValid()) {
         QStyledItemDelegate::paint(painter, option, index);

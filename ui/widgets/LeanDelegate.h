@@ -3,7 +3,8 @@
 // Paints item-view cells as Qt's own delegate does, with a small bar under the text of a cell that
 // carries a rating: from the cell's middle towards the pole the rating leans to, as long as the
 // rating is strong, so a row of ratings reads at a glance. The bar keeps the contrast a graphic
-// needs against the cell, in light and dark palettes.
+// needs against the cell, in light and dark palettes. The current cell of a focused view gets a
+// frame in the text's colour, which shows within a selected column as well.
 
 #include <QStyledItemDelegate>
 
@@ -18,6 +19,7 @@ public:
     static constexpr int BarGap = 2;    // pixels between the text and the bar, and below the bar
     // A graphic against its background (WCAG, non-text contrast).
     static constexpr double MinBarContrast = 3.0;
+    static constexpr int FocusFrameWidth = 2; // pixels
 
     using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -28,4 +30,8 @@ public:
     // The bar's colour on a cell of `background`: the highlight, drawn towards the text as far as
     // the contrast needs.
     static QColor BarColour(const QColor& highlight, const QColor& text, const QColor& background);
+
+private:
+    void PaintCell(QPainter* painter, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) const;
 };
