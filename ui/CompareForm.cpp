@@ -126,6 +126,7 @@ void TCompareForm::CreateControls() {
     commonAnswer_->setWordWrap(true);
     commonAnswer_->setTextInteractionFlags(Qt::TextSelectableByMouse |
                                            Qt::TextSelectableByKeyboard);
+    commonAnswer_->setFocusPolicy(Qt::StrongFocus); // a tab stop, so that the keyboard reaches it
 
     auto* commands = new QHBoxLayout;
     for (QPushButton* button : {btnAdd_, btnAddMain_, btnLoad_, btnRemove_, btnCopy_})

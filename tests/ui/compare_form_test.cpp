@@ -394,6 +394,23 @@ private slots:
         QVERIFY(!compare->isVisible());
     }
 
+    void tabVisitsTheCommandsTheTablesAndTheAnswer() {
+        compareThree();
+        compare->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(compare));
+        QPushButton* add = nullptr;
+        find(compare, add, "BtnAdd");
+        add->setFocus();
+        QStringList visited{add->objectName()};
+        for (int step = 0; step < 9; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.append(QApplication::focusWidget()->objectName());
+        }
+        QCOMPARE(visited,
+                 QStringList({"BtnAdd", "BtnAddMain", "BtnLoad", "BtnRemove", "BtnCopy", "BtnClose",
+                              "TraitsTable", "TypesTable", "CommonAnswer", "BtnAdd"}));
+    }
+
     void deleteRemovesTheChosenColumn() {
         compareThree();
         traits->setFocus();
