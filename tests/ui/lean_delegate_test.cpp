@@ -5,6 +5,7 @@
 
 #include "LeanDelegate.h"
 #include "Tones.h"
+#include "dark_palette.h"
 #include "pixels.h"
 
 #include <QApplication>
@@ -20,17 +21,6 @@ constexpr int CellWidth = 90;
 
 QPalette LightPalette() {
     return QApplication::style()->standardPalette();
-}
-
-QPalette DarkPalette() {
-    const QColor window(0x31, 0x36, 0x3b);
-    const QColor text(0xfc, 0xfc, 0xfc);
-    QPalette dark(text, window);
-    dark.setColor(QPalette::Base, QColor(0x23, 0x26, 0x29));
-    dark.setColor(QPalette::Text, text);
-    dark.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
-    dark.setColor(QPalette::HighlightedText, text);
-    return dark;
 }
 
 // A highlight that barely stands out from a white base, as some themes have.
