@@ -43,6 +43,16 @@ QString Shown(int rating) {
            QString::number(qAbs(rating));
 }
 
+// The name of a cell's header. Qt makes the header cells anew for the caller and keeps them
+// nowhere: handed to its registry, they can be deleted as its own are.
+QString HeaderName(const QList<QAccessibleInterface*>& headers) {
+    const QString name =
+        headers.isEmpty() ? QString() : headers.constFirst()->text(QAccessible::Name);
+    for (QAccessibleInterface* header : headers)
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+    return name;
+}
+
 } // namespace
 
 class CompareFormTest : public QObject, private MainFormFixture {
@@ -188,9 +198,8 @@ private slots:
         QCOMPARE(table->rowCount(), tarvel::TraitCount);
         QAccessibleTableCellInterface* cell = table->cellAt(0, 1)->tableCellInterface();
         QVERIFY(cell);
-        QCOMPARE(cell->columnHeaderCells().constFirst()->text(QAccessible::Name), "boris");
-        QCOMPARE(cell->rowHeaderCells().constFirst()->text(QAccessible::Name),
-                 QStringLiteral("Экстраверсия — Интроверсия"));
+        QCOMPARE(HeaderName(cell->columnHeaderCells()), QStringLiteral("boris"));
+        QCOMPARE(HeaderName(cell->rowHeaderCells()), QStringLiteral("Экстраверсия — Интроверсия"));
         QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name),
                  QStringLiteral("Интроверсия, 2 из 4"));
         QCOMPARE(table->cellAt(2, 1)->text(QAccessible::Name), QStringLiteral("Мышление, 1 из 4"));
