@@ -102,6 +102,22 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
         <source>%1 типов по %2%</source>
         <translation>%1 types at %2%</translation>
     </message>
+    <message>
+        <source>Признак</source>
+        <translation>Trait</translation>
+    </message>
+    <message>
+        <source>Согласие</source>
+        <translation>Agreement</translation>
+    </message>
+    <message>
+        <source>Ведущий тип</source>
+        <translation>Leading type</translation>
+    </message>
+    <message>
+        <source>Три самых вероятных</source>
+        <translation>Three most probable</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonSummary</name>
@@ -384,22 +400,6 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
     <message>
         <source>Главное окно</source>
         <translation>Main window</translation>
-    </message>
-    <message>
-        <source>Согласие</source>
-        <translation>Agreement</translation>
-    </message>
-    <message>
-        <source>Ведущий тип</source>
-        <translation>Leading type</translation>
-    </message>
-    <message>
-        <source>Три самых вероятных</source>
-        <translation>Three most probable</translation>
-    </message>
-    <message>
-        <source>Признак</source>
-        <translation>Trait</translation>
     </message>
 </context>
 <context>

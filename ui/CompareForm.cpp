@@ -2,6 +2,7 @@
 #include "CompareForm.h"
 
 #include "ComparisonTexts.h"
+#include "ComparisonTsv.h"
 #include "DocumentCommands.h"
 #include "FocusedButton.h"
 #include "LeanDelegate.h"
@@ -34,8 +35,6 @@ namespace {
 constexpr int InitialWidth = 900;
 // Wide enough for a bar that shows its length at a glance, however short the file's name.
 constexpr int MinRatingColumnWidth = 64;
-constexpr char TsvSeparator[] = "\t";
-constexpr char CellListSeparator[] = "; ";
 
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
@@ -72,25 +71,6 @@ QTableWidgetItem* TypesCell(std::span<const tarvel::ListedType> types) {
     cell->setToolTip(full);
     cell->setData(Qt::AccessibleTextRole, full);
     return cell;
-}
-
-// A cell of a table a spreadsheet reads: no tab or line break inside, and nothing it would take for
-// a formula.
-QString TsvCell(QString text) {
-    for (QChar& c : text) {
-        if (c == u'\t' || c == u'\n' || c == u'\r')
-            c = u' ';
-    }
-    if (text.startsWith(u'=') || text.startsWith(u'+') || text.startsWith(u'@'))
-        text.prepend(u'\'');
-    return text;
-}
-
-QString TsvRow(const QStringList& cells) {
-    QStringList safe;
-    for (const QString& cell : cells)
-        safe.append(TsvCell(cell));
-    return safe.join(QString::fromUtf8(TsvSeparator)) + u'\n';
 }
 
 } // namespace
@@ -189,14 +169,7 @@ void TCompareForm::AddFiles(const QStringList& paths) {
             continue;
         }
         const QFileInfo file(path);
-        Column column{file.completeBaseName(), file.absoluteFilePath(), *reading.ratings};
-        const auto same = std::find_if(columns_.begin(), columns_.end(), [&](const Column& held) {
-            return held.path == column.path;
-        });
-        if (same != columns_.end())
-            *same = std::move(column);
-        else
-            columns_.push_back(std::move(column));
+        PutColumn({file.completeBaseName(), file.absoluteFilePath(), *reading.ratings});
     }
     Rebuild();
     if (!problems.isEmpty())
@@ -205,14 +178,19 @@ void TCompareForm::AddFiles(const QStringList& paths) {
 }
 
 void TCompareForm::AddMainWindowRatings() {
-    Column column{tr("Главное окно"), QString(), commands_.Ratings()};
+    PutColumn({tr("Главное окно"), QString(), commands_.Ratings()});
+    Rebuild();
+}
+
+// A column's ratings replace those of the column with the same path, the main window's having
+// none, or go at the end.
+void TCompareForm::PutColumn(Column column) {
     const auto held = std::find_if(columns_.begin(), columns_.end(),
-                                   [](const Column& c) { return c.path.isEmpty(); });
+                                   [&](const Column& c) { return c.path == column.path; });
     if (held != columns_.end())
         *held = std::move(column);
     else
         columns_.push_back(std::move(column));
-    Rebuild();
 }
 
 void TCompareForm::ChooseFiles() {
@@ -222,7 +200,13 @@ void TCompareForm::ChooseFiles() {
 }
 
 void TCompareForm::Copy() {
-    QApplication::clipboard()->setText(ComparisonTsv());
+    std::vector<tarvel::RatingArray> ratings;
+    QStringList titles;
+    for (const Column& column : columns_) {
+        ratings.push_back(column.ratings);
+        titles.append(column.title);
+    }
+    QApplication::clipboard()->setText(ComparisonTsv(titles, ratings));
 }
 
 // Through the main window's own open, so that its question before changes are lost, its messages
@@ -306,7 +290,7 @@ void TCompareForm::FillTraits(const tarvel::RatingsComparison& comparison) {
         header->setToolTip(QDir::toNativeSeparators(columns_[column].path));
         traits_->setHorizontalHeaderItem(column, header);
     }
-    traits_->setHorizontalHeaderItem(count, new QTableWidgetItem(tr("Согласие")));
+    traits_->setHorizontalHeaderItem(count, new QTableWidgetItem(compared::AccordHeader()));
     for (int trait = 0; trait < tarvel::TraitCount; ++trait) {
         const QString left = LeftPoleName(trait);
         const QString right = RightPoleName(trait);
@@ -354,8 +338,8 @@ void TCompareForm::FillTypes(const tarvel::RatingsComparison& comparison) {
     types_->clear();
     types_->setRowCount(TypesRowCount);
     types_->setColumnCount(count);
-    types_->setVerticalHeaderItem(LeadingRow, new QTableWidgetItem(tr("Ведущий тип")));
-    types_->setVerticalHeaderItem(TopThreeRow, new QTableWidgetItem(tr("Три самых вероятных")));
+    types_->setVerticalHeaderItem(LeadingRow, new QTableWidgetItem(compared::LeadingHeader()));
+    types_->setVerticalHeaderItem(TopThreeRow, new QTableWidgetItem(compared::TopThreeHeader()));
     for (int column = 0; column < count; ++column) {
         auto* header = new QTableWidgetItem(columns_[column].title);
         header->setToolTip(QDir::toNativeSeparators(columns_[column].path));
@@ -386,35 +370,4 @@ void TCompareForm::UpdateButtons() {
     btnLoad_->setEnabled(chosen >= 0 && !columns_[chosen].path.isEmpty());
     btnRemove_->setEnabled(chosen >= 0);
     btnCopy_->setEnabled(RatingsCount() > 0);
-}
-
-// The traits with their ratings and accord, then each rating's types, then the common answer: one
-// table whose header row names the ratings. Ratings are plain numbers, which a spreadsheet reads.
-QString TCompareForm::ComparisonTsv() const {
-    std::vector<tarvel::RatingArray> ratings;
-    QStringList header{tr("Признак")};
-    for (const Column& column : columns_) {
-        ratings.push_back(column.ratings);
-        header.append(column.title);
-    }
-    header.append(tr("Согласие"));
-    const tarvel::RatingsComparison comparison = tarvel::CompareRatings(ratings);
-    QString tsv = TsvRow(header);
-    for (int trait = 0; trait < tarvel::TraitCount; ++trait) {
-        QStringList row{spoken::PolePair(LeftPoleName(trait), RightPoleName(trait))};
-        for (const Column& column : columns_)
-            row.append(QString::number(column.ratings[trait]));
-        row.append(compared::Accord(comparison.traits[trait], trait));
-        tsv += TsvRow(row);
-    }
-    const QString separator = QString::fromUtf8(CellListSeparator);
-    QStringList leading{tr("Ведущий тип")};
-    QStringList topThree{tr("Три самых вероятных")};
-    for (const tarvel::RatingEstimate& estimate : comparison.estimates) {
-        leading.append(compared::ListedTypes(estimate.leading, separator));
-        topThree.append(compared::ListedTypes(estimate.topThree, separator));
-    }
-    tsv += TsvRow(leading) + TsvRow(topThree);
-    tsv += TsvRow({compared::CommonAnswer(comparison.commonAnswer, RatingsCount())});
-    return tsv;
 }

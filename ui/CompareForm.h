@@ -64,13 +64,13 @@ private:
     };
 
     void CreateControls();
+    void PutColumn(Column column);
     void Rebuild();
     void FillTraits(const tarvel::RatingsComparison& comparison);
     void FillTypes(const tarvel::RatingsComparison& comparison);
     int ChosenColumn() const;
     void ChooseColumn(int column);
     void UpdateButtons();
-    QString ComparisonTsv() const;
 
     TDocumentCommands& commands_;
     QWidget& mainWindow_;

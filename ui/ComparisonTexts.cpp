@@ -48,6 +48,22 @@ QString ListedType(const tarvel::ListedType& listed) {
 
 } // namespace
 
+QString TraitHeader() {
+    return Translated(QT_TRANSLATE_NOOP("Comparison", "Признак"));
+}
+
+QString AccordHeader() {
+    return Translated(QT_TRANSLATE_NOOP("Comparison", "Согласие"));
+}
+
+QString LeadingHeader() {
+    return Translated(QT_TRANSLATE_NOOP("Comparison", "Ведущий тип"));
+}
+
+QString TopThreeHeader() {
+    return Translated(QT_TRANSLATE_NOOP("Comparison", "Три самых вероятных"));
+}
+
 QString SignedRating(int rating) {
     if (rating == 0)
         return QStringLiteral("0");

@@ -12,6 +12,12 @@
 
 namespace compared {
 
+// The headers the tables and the copied table share.
+QString TraitHeader();    // "Признак"
+QString AccordHeader();   // "Согласие"
+QString LeadingHeader();  // "Ведущий тип"
+QString TopThreeHeader(); // "Три самых вероятных"
+
 // "+2", "−3" (a minus sign, not a hyphen), "0".
 QString SignedRating(int rating);
 

@@ -355,6 +355,29 @@ private slots:
         QCOMPARE(lines[18], commonAnswer->text());
     }
 
+    void copiedNamesStayInTheirCells_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("a formula") << "=2+2"
+                                   << "'=2+2";
+        QTest::newRow("a plus sign") << "+7"
+                                     << "'+7";
+        QTest::newRow("an at sign") << "@me"
+                                    << "'@me";
+        QTest::newRow("a tab") << "anna\tboris"
+                               << "anna boris";
+        QTest::newRow("a line break") << "anna\nboris"
+                                      << "anna boris";
+    }
+    void copiedNamesStayInTheirCells() {
+        QFETCH(QString, name);
+        form->CompareFiles({ratingsFile(name + QStringLiteral(".tarvel"), Anna)});
+        compare->Copy();
+        const QString header = QApplication::clipboard()->text().section(u'\n', 0, 0);
+        QFETCH(QString, cell);
+        QCOMPARE(header.split(u'\t'), QStringList({"Признак", cell, "Согласие"}));
+    }
+
     void copyIsCtrlCInTheWindow() {
         compareThree();
         compare->activateWindow();

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The whole comparison as tab-separated text that a spreadsheet takes as a table: a header row
+// naming the ratings, a row per trait with the ratings as plain numbers and the raters' accord, the
+// rows of each rating's types, and the common answer.
+
+#include "rating_text.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <span>
+
+// `titles` head the columns of `ratings`, one each. No cell holds a tab or a line break, and none
+// begins as a formula would.
+QString ComparisonTsv(const QStringList& titles, std::span<const tarvel::RatingArray> ratings);
