@@ -406,7 +406,7 @@ private slots:
     void theWindowsCommandComparesTheFilesChosen() {
         dialogs.openFileNames = {ratingsFile("anna.tarvel", Anna),
                                  ratingsFile("vera.tarvel", Vera)};
-        QAction* command = form->DocumentCommands().Menu()->findChild<QAction*>("ActionCompare");
+        QAction* command = form->findChild<QAction*>("ActionCompare");
         QVERIFY(command);
         command->trigger();
         QVERIFY(compare->isVisible());
