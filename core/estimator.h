@@ -15,6 +15,9 @@
 
 namespace tarvel {
 
+using TypePercentages = std::array<std::int8_t, TypeCount>;
+inline constexpr std::int8_t NoPercentage = -1;
+
 // The counter shown under the list: "Число влияющих базисов: N из 840", for N from 0 to 840. The
 // texts are made once, so showing one allocates nothing.
 const std::string& InfluencingBasesText(std::int32_t influencingBases);
@@ -30,6 +33,9 @@ public:
     // Parses `ratingText`, then clears `resultList` and fills it with one entry per type whose
     // score is positive; InfluencingBases() then tells how many bases took part.
     void EstimateTypes(std::string_view ratingText, ResultList& resultList);
+    // The same estimate as each type's whole percentage in type order, without the list's order:
+    // NoPercentage for a type whose score is exactly 0, which the list leaves out.
+    void EstimatePercentages(std::string_view ratingText, TypePercentages& percentages);
 
     std::int32_t InfluencingBases() const { return influencingBases_; }
     const RatingArray& Ratings() const { return ratings_; }
@@ -40,7 +46,9 @@ private:
     // Returns false, leaving nothing changed, unless the text is fifteen fields of one digit from
     // 0 to 4, each with an optional minus sign.
     bool ParsePlainRatings(std::string_view ratingText);
-    void ScoreTypes(ResultList& resultList);
+    // Sets the scores and the number of bases; false when nothing is rated, which every estimate
+    // of that kind shares.
+    bool ScoreTypes();
 
     ScoringKernel kernel_;
     RatingArray ratings_{};
