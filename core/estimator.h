@@ -15,6 +15,7 @@
 
 namespace tarvel {
 
+// Each type's whole percentage, in type order.
 using TypePercentages = std::array<std::int8_t, TypeCount>;
 inline constexpr std::int8_t NoPercentage = -1;
 
@@ -42,6 +43,7 @@ public:
     const std::array<double, TypeCount>& TypeScores() const { return typeScores_; }
 
 private:
+    // A plain text directly, any other through the field splitter.
     void ParseRatings(std::string_view ratingText);
     // Returns false, leaving nothing changed, unless the text is fifteen fields of one digit from
     // 0 to 4, each with an optional minus sign.
