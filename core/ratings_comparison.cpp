@@ -70,6 +70,7 @@ RatingsComparison CompareRatings(std::span<const RatingArray> ratings) {
         comparison.traits[trait] = CompareTrait(ratings, trait);
     TypeEstimator estimator;
     std::array<int, TypeCount> placings{};
+    std::array<int, TypeCount> leads{};
     std::array<int, TypeCount> percentSums{};
     for (const RatingArray& rating : ratings) {
         RatingEstimate& estimate =
@@ -78,10 +79,15 @@ RatingsComparison CompareRatings(std::span<const RatingArray> ratings) {
             ++placings[listed.type];
             percentSums[listed.type] += listed.percent;
         }
+        for (const ListedType& listed : estimate.leading)
+            ++leads[listed.type];
     }
-    for (int type = 0; type < TypeCount; ++type) {
-        if (!ratings.empty() && placings[type] == static_cast<int>(ratings.size()))
+    const int everyRating = static_cast<int>(ratings.size());
+    for (int type = 0; type < TypeCount && everyRating > 0; ++type) {
+        if (placings[type] == everyRating)
             comparison.commonAnswer.push_back(type);
+        if (leads[type] == everyRating)
+            comparison.commonLeading.push_back(type);
     }
     std::stable_sort(comparison.commonAnswer.begin(), comparison.commonAnswer.end(),
                      [&](int a, int b) { return percentSums[a] > percentSums[b]; });

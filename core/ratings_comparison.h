@@ -58,6 +58,8 @@ struct RatingsComparison {
     // The types in every rating's three most probable, the highest sum of percentages first,
     // equal sums in type order; empty without ratings.
     std::vector<int> commonAnswer;
+    // The types every rating leads with, in type order; empty without ratings.
+    std::vector<int> commonLeading;
 };
 
 RatingsComparison CompareRatings(std::span<const RatingArray> ratings);

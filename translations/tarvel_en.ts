@@ -118,6 +118,14 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
         <source>Три самых вероятных</source>
         <translation>Three most probable</translation>
     </message>
+    <message>
+        <source>Общий ответ</source>
+        <translation>Common answer</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonSummary</name>

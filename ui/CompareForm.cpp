@@ -62,6 +62,12 @@ QTableWidgetItem* NewCell(const QString& text) {
     return item;
 }
 
+QTableWidgetItem* RatingHeader(const QString& title, const QString& path) {
+    auto* header = new QTableWidgetItem(title);
+    header->setToolTip(QDir::toNativeSeparators(path));
+    return header;
+}
+
 // Many types at one percentage in a line of their own; each of them in the tooltip and for a
 // screen reader.
 QTableWidgetItem* TypesCell(std::span<const tarvel::ListedType> types) {
@@ -150,11 +156,12 @@ void TCompareForm::CreateControls() {
     for (QTableWidget* table : {traits_, types_}) {
         table->installEventFilter(this);
         connect(table, &QTableWidget::currentCellChanged, this,
-                [this](int, int column) { ChooseColumn(column); });
-        connect(table, &QAbstractItemView::activated, this,
-                [this](const QModelIndex& index) { LoadColumn(index.column()); });
+                [this](int, int column) { ShowChosen(column); });
+        connect(table, &QAbstractItemView::activated, this, [this](const QModelIndex& index) {
+            LoadColumn(index.column() - FirstRatingColumn);
+        });
         connect(table->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
-                &TCompareForm::LoadColumn);
+                [this](int column) { LoadColumn(column - FirstRatingColumn); });
     }
 }
 
@@ -211,19 +218,19 @@ void TCompareForm::Copy() {
 
 // Through the main window's own open, so that its question before changes are lost, its messages
 // and its title follow, and the main window comes forward with the file's ratings.
-void TCompareForm::LoadColumn(int column) {
-    if (column < 0 || column >= RatingsCount() || columns_[column].path.isEmpty())
+void TCompareForm::LoadColumn(int rating) {
+    if (rating < 0 || rating >= RatingsCount() || columns_[rating].path.isEmpty())
         return;
-    if (!commands_.OpenFile(columns_[column].path))
+    if (!commands_.OpenFile(columns_[rating].path))
         return;
     mainWindow_.raise();
     mainWindow_.activateWindow();
 }
 
-void TCompareForm::RemoveColumn(int column) {
-    if (column < 0 || column >= RatingsCount())
+void TCompareForm::RemoveColumn(int rating) {
+    if (rating < 0 || rating >= RatingsCount())
         return;
-    columns_.erase(columns_.begin() + column);
+    columns_.erase(columns_.begin() + rating);
     Rebuild();
 }
 
@@ -273,24 +280,25 @@ void TCompareForm::Rebuild() {
     for (const Column& column : columns_)
         ratings.push_back(column.ratings);
     const tarvel::RatingsComparison comparison = tarvel::CompareRatings(ratings);
-    const int chosen = std::min(ChosenColumn(), RatingsCount() - 1);
+    // The column chosen stays chosen while it stands; at first, the first rating.
+    const int chosen = std::clamp(ChosenColumn(), 0, std::max(RatingsCount() - 1, 0));
     FillTraits(comparison);
     FillTypes(comparison);
     commonAnswer_->setText(compared::CommonAnswer(comparison.commonAnswer, RatingsCount()));
-    ChooseColumn(chosen >= 0 ? chosen : RatingsCount() - 1);
+    traits_->setCurrentCell(-1, -1);
+    ShowChosen(RatingsCount() > 0 ? FirstRatingColumn + chosen : SummaryColumn);
 }
 
 void TCompareForm::FillTraits(const tarvel::RatingsComparison& comparison) {
     const int count = RatingsCount();
     traits_->clear();
     traits_->setRowCount(tarvel::TraitCount);
-    traits_->setColumnCount(count + 1);
-    for (int column = 0; column < count; ++column) {
-        auto* header = new QTableWidgetItem(columns_[column].title);
-        header->setToolTip(QDir::toNativeSeparators(columns_[column].path));
-        traits_->setHorizontalHeaderItem(column, header);
-    }
-    traits_->setHorizontalHeaderItem(count, new QTableWidgetItem(compared::AccordHeader()));
+    traits_->setColumnCount(FirstRatingColumn + count);
+    traits_->setHorizontalHeaderItem(SummaryColumn, new QTableWidgetItem(compared::AccordHeader()));
+    for (int column = 0; column < count; ++column)
+        traits_->setHorizontalHeaderItem(
+            FirstRatingColumn + column,
+            RatingHeader(columns_[column].title, columns_[column].path));
     for (int trait = 0; trait < tarvel::TraitCount; ++trait) {
         const QString left = LeftPoleName(trait);
         const QString right = RightPoleName(trait);
@@ -305,23 +313,23 @@ void TCompareForm::FillTraits(const tarvel::RatingsComparison& comparison) {
             cell->setToolTip(spokenRating);
             cell->setData(TLeanDelegate::LeanRole, rating);
             cell->setTextAlignment(Qt::AlignCenter);
-            traits_->setItem(trait, column, cell);
+            traits_->setItem(trait, FirstRatingColumn + column, cell);
         }
         QTableWidgetItem* agreement = NewCell(compared::Accord(accord, trait));
-        traits_->setItem(trait, count, agreement);
+        traits_->setItem(trait, SummaryColumn, agreement);
         if (accord.Disputed()) {
             QFont bold = traits_->font();
             bold.setBold(true);
             header->setFont(bold);
             agreement->setFont(bold);
             header->setData(Qt::AccessibleDescriptionRole, description);
-            for (int column = 0; column <= count; ++column)
+            for (int column = 0; column < traits_->columnCount(); ++column)
                 traits_->item(trait, column)->setData(Qt::AccessibleDescriptionRole, description);
         }
         traits_->setVerticalHeaderItem(trait, header);
     }
     traits_->resizeColumnsToContents();
-    for (int column = 0; column < count; ++column)
+    for (int column = FirstRatingColumn; column < traits_->columnCount(); ++column)
         traits_->setColumnWidth(column,
                                 std::max(traits_->columnWidth(column), MinRatingColumnWidth));
     traits_->resizeRowsToContents();
@@ -337,27 +345,33 @@ void TCompareForm::FillTypes(const tarvel::RatingsComparison& comparison) {
     const int count = RatingsCount();
     types_->clear();
     types_->setRowCount(TypesRowCount);
-    types_->setColumnCount(count);
+    types_->setColumnCount(FirstRatingColumn + count);
     types_->setVerticalHeaderItem(LeadingRow, new QTableWidgetItem(compared::LeadingHeader()));
     types_->setVerticalHeaderItem(TopThreeRow, new QTableWidgetItem(compared::TopThreeHeader()));
+    types_->setHorizontalHeaderItem(SummaryColumn, new QTableWidgetItem(compared::CommonHeader()));
+    const QString lineBreak = QStringLiteral("\n");
+    types_->setItem(LeadingRow, SummaryColumn,
+                    NewCell(compared::CommonTypes(comparison.commonLeading, lineBreak)));
+    types_->setItem(TopThreeRow, SummaryColumn,
+                    NewCell(compared::CommonTypes(comparison.commonAnswer, lineBreak)));
     for (int column = 0; column < count; ++column) {
-        auto* header = new QTableWidgetItem(columns_[column].title);
-        header->setToolTip(QDir::toNativeSeparators(columns_[column].path));
-        types_->setHorizontalHeaderItem(column, header);
+        types_->setHorizontalHeaderItem(
+            FirstRatingColumn + column,
+            RatingHeader(columns_[column].title, columns_[column].path));
         const tarvel::RatingEstimate& estimate = comparison.estimates[column];
-        types_->setItem(LeadingRow, column, TypesCell(estimate.leading));
-        types_->setItem(TopThreeRow, column, TypesCell(estimate.topThree));
+        types_->setItem(LeadingRow, FirstRatingColumn + column, TypesCell(estimate.leading));
+        types_->setItem(TopThreeRow, FirstRatingColumn + column, TypesCell(estimate.topThree));
     }
     types_->resizeColumnsToContents();
     types_->resizeRowsToContents();
 }
 
 int TCompareForm::ChosenColumn() const {
-    const int column = traits_->currentColumn();
-    return column < RatingsCount() ? column : -1;
+    const int rating = traits_->currentColumn() - FirstRatingColumn;
+    return rating >= 0 && rating < RatingsCount() ? rating : -1;
 }
 
-void TCompareForm::ChooseColumn(int column) {
+void TCompareForm::ShowChosen(int column) {
     for (QTableWidget* table : {traits_, types_}) {
         if (column < table->columnCount() && table->currentColumn() != column)
             table->setCurrentCell(std::max(table->currentRow(), 0), column);

@@ -27,6 +27,9 @@ class TCompareForm : public QWidget {
 public:
     // The rows of the types table.
     enum TypesRow { LeadingRow, TopThreeRow, TypesRowCount };
+    // The columns of both tables: what the ratings share, then one per rating.
+    static constexpr int SummaryColumn = 0;
+    static constexpr int FirstRatingColumn = 1;
 
     // A window of its own beside `mainWindow`, whose document commands open the files. It has no
     // parent: a child window would share the main window's activation, and with it the main
@@ -44,9 +47,10 @@ public:
     void ChooseFiles();
     // The whole comparison as tab-separated text with a header row.
     void Copy();
-    // A file's column opens the file in the main window, as "Открыть…" would.
-    void LoadColumn(int column);
-    void RemoveColumn(int column);
+    // The ratings are numbered from 0 in the order of their columns. A file's ratings open the file
+    // in the main window, as "Открыть…" would.
+    void LoadColumn(int rating);
+    void RemoveColumn(int rating);
 
     int RatingsCount() const { return static_cast<int>(columns_.size()); }
 
@@ -68,8 +72,10 @@ private:
     void Rebuild();
     void FillTraits(const tarvel::RatingsComparison& comparison);
     void FillTypes(const tarvel::RatingsComparison& comparison);
+    // The rating whose column is current, or -1.
     int ChosenColumn() const;
-    void ChooseColumn(int column);
+    // Makes `column` current in both tables.
+    void ShowChosen(int column);
     void UpdateButtons();
 
     TDocumentCommands& commands_;

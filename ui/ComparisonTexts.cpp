@@ -64,6 +64,10 @@ QString TopThreeHeader() {
     return Translated(QT_TRANSLATE_NOOP("Comparison", "Три самых вероятных"));
 }
 
+QString CommonHeader() {
+    return Translated(QT_TRANSLATE_NOOP("Comparison", "Общий ответ"));
+}
+
 QString SignedRating(int rating) {
     if (rating == 0)
         return QStringLiteral("0");
@@ -131,17 +135,23 @@ QString ListedTypesInBrief(std::span<const tarvel::ListedType> types, const QStr
     return lines.join(separator);
 }
 
+QString CommonTypes(std::span<const int> types, const QString& separator) {
+    if (types.empty())
+        return Translated(QT_TRANSLATE_NOOP("Comparison", "нет"));
+    QStringList names;
+    for (const int type : types)
+        names.append(TypeName(type));
+    return names.join(separator);
+}
+
 QString CommonAnswer(std::span<const int> types, int ratingCount) {
     if (ratingCount == 0)
         return Translated(QT_TRANSLATE_NOOP("Comparison", "Нет оценок для сравнения"));
     if (types.empty())
         return Translated(QT_TRANSLATE_NOOP(
             "Comparison", "Общего ответа нет: ни один тип не входит в три самых вероятных у всех"));
-    QStringList names;
-    for (const int type : types)
-        names.append(TypeName(type));
     return Translated(QT_TRANSLATE_NOOP("Comparison", "Общий ответ: %1"))
-        .arg(names.join(QString::fromUtf8(ListSeparator)));
+        .arg(CommonTypes(types, QString::fromUtf8(ListSeparator)));
 }
 
 } // namespace compared

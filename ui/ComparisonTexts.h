@@ -17,6 +17,7 @@ QString TraitHeader();    // "Признак"
 QString AccordHeader();   // "Согласие"
 QString LeadingHeader();  // "Ведущий тип"
 QString TopThreeHeader(); // "Три самых вероятных"
+QString CommonHeader();   // "Общий ответ"
 
 // "+2", "−3" (a minus sign, not a hyphen), "0".
 QString SignedRating(int rating);
@@ -37,6 +38,9 @@ QString ListedTypes(std::span<const tarvel::ListedType> types, const QString& se
 // a cell shows them.
 inline constexpr int MaxNamedTies = 4;
 QString ListedTypesInBrief(std::span<const tarvel::ListedType> types, const QString& separator);
+
+// The types' names, `separator` between them, or "нет" for none.
+QString CommonTypes(std::span<const int> types, const QString& separator);
 
 // "Общий ответ: Дюма, ISFP; Драйзер, ISFJ", or that there is none.
 QString CommonAnswer(std::span<const int> types, int ratingCount);

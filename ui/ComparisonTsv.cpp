@@ -37,24 +37,22 @@ QString TsvRow(const QStringList& cells) {
 
 QString ComparisonTsv(const QStringList& titles, std::span<const tarvel::RatingArray> ratings) {
     const tarvel::RatingsComparison comparison = tarvel::CompareRatings(ratings);
-    QString tsv = TsvRow(QStringList{compared::TraitHeader()} + titles +
-                         QStringList{compared::AccordHeader()});
+    QString tsv = TsvRow(QStringList{compared::TraitHeader(), compared::AccordHeader()} + titles);
     for (int trait = 0; trait < tarvel::TraitCount; ++trait) {
-        QStringList row{spoken::PolePair(LeftPoleName(trait), RightPoleName(trait))};
+        QStringList row{spoken::PolePair(LeftPoleName(trait), RightPoleName(trait)),
+                        compared::Accord(comparison.traits[trait], trait)};
         for (const tarvel::RatingArray& rating : ratings)
             row.append(QString::number(rating[trait]));
-        row.append(compared::Accord(comparison.traits[trait], trait));
         tsv += TsvRow(row);
     }
     const QString separator = QString::fromUtf8(CellListSeparator);
-    QStringList leading{compared::LeadingHeader()};
-    QStringList topThree{compared::TopThreeHeader()};
+    QStringList leading{compared::LeadingHeader(),
+                        compared::CommonTypes(comparison.commonLeading, separator)};
+    QStringList topThree{compared::TopThreeHeader(),
+                         compared::CommonTypes(comparison.commonAnswer, separator)};
     for (const tarvel::RatingEstimate& estimate : comparison.estimates) {
         leading.append(compared::ListedTypes(estimate.leading, separator));
         topThree.append(compared::ListedTypes(estimate.topThree, separator));
     }
-    tsv += TsvRow(leading) + TsvRow(topThree);
-    tsv +=
-        TsvRow({compared::CommonAnswer(comparison.commonAnswer, static_cast<int>(ratings.size()))});
-    return tsv;
+    return tsv + TsvRow(leading) + TsvRow(topThree);
 }

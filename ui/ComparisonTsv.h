@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The whole comparison as tab-separated text that a spreadsheet takes as a table: a header row
-// naming the ratings, a row per trait with the ratings as plain numbers and the raters' accord, the
-// rows of each rating's types, and the common answer.
+// The whole comparison as tab-separated text that a spreadsheet takes as a table, as the window
+// shows it: a header row naming the ratings, a row per trait with the raters' accord and the
+// ratings as plain numbers, and the rows of the types that every rating and each one leads with
+// and places among its three most probable.
 
 #include "rating_text.h"
 

@@ -125,6 +125,7 @@ struct CommonCase {
     const char* name;
     std::vector<RatingArray> ratings;
     std::vector<int> commonAnswer;
+    std::vector<int> commonLeading;
 };
 
 class CommonAnswerTest : public testing::TestWithParam<CommonCase> {};
@@ -133,25 +134,38 @@ TEST_P(CommonAnswerTest, IsWhatEveryRatingPlacesInItsTopThree) {
     EXPECT_EQ(CompareRatings(GetParam().ratings).commonAnswer, GetParam().commonAnswer);
 }
 
+TEST_P(CommonAnswerTest, LeadsAsEveryRatingLeads) {
+    EXPECT_EQ(CompareRatings(GetParam().ratings).commonLeading, GetParam().commonLeading);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Ratings, CommonAnswerTest,
     testing::Values(
-        CommonCase{"no_ratings", {}, {}},
+        CommonCase{"no_ratings", {}, {}, {}},
         // Types 1, 9 at 38 and 5, 15 at 12: the leaders come first.
-        CommonCase{"one_rating_its_top_three", {Rated({{0, 4}, {1, 4}, {2, 3}})}, {1, 9, 5, 15}},
+        CommonCase{
+            "one_rating_its_top_three", {Rated({{0, 4}, {1, 4}, {2, 3}})}, {1, 9, 5, 15}, {1, 9}},
         // The second rating has 9 alone at 100.
         CommonCase{"one_type_in_both",
                    {Rated({{0, 4}, {1, 4}, {2, 3}}), Rated({{0, 4}, {1, 4}, {2, 4}, {3, 4}})},
+                   {9},
                    {9}},
+        // The same four types on top, the two that lead one rating trailing in the other.
+        CommonCase{"the_same_four_led_apart",
+                   {Rated({{0, 4}, {1, 4}, {2, 3}}), Rated({{0, 4}, {1, 4}, {2, -3}})},
+                   {1, 5, 9, 15},
+                   {}},
         // Type 0 (all poles left) against type 9 (the right poles of the base traits).
         CommonCase{
             "opposite_types",
             {Rated({{0, -4}, {1, -4}, {2, -4}, {3, -4}}), Rated({{0, 4}, {1, 4}, {2, 4}, {3, 4}})},
+            {},
             {}},
         // The blank rating places every type; the answer is the other rating's top three.
         CommonCase{"a_blank_rating_among_them",
                    {Rated({}), Rated({{0, 3}, {1, 2}, {2, 1}})},
-                   {1, 9, 5, 15}}),
+                   {1, 9, 5, 15},
+                   {1, 9}}),
     [](const testing::TestParamInfo<CommonCase>& info) { return info.param.name; });
 
 } // namespace

@@ -248,7 +248,7 @@ private slots:
         });
         QVERIFY(table);
         const std::optional<Reference> header =
-            tablePart(*table, QStringLiteral("GetColumnHeader"), {1});
+            tablePart(*table, QStringLiteral("GetColumnHeader"), {2});
         QVERIFY(header);
         QCOMPARE(name(*header), QStringLiteral("boris"));
         const std::optional<Reference> rowHeader =
@@ -256,11 +256,11 @@ private slots:
         QVERIFY(rowHeader);
         QCOMPARE(name(*rowHeader), QStringLiteral("Экстраверсия — Интроверсия"));
         const std::optional<Reference> cell =
-            tablePart(*table, QStringLiteral("GetAccessibleAt"), {0, 1});
+            tablePart(*table, QStringLiteral("GetAccessibleAt"), {0, 2});
         QVERIFY(cell);
         QCOMPARE(name(*cell), QStringLiteral("Интроверсия, 2 из 4"));
         const std::optional<Reference> disputed =
-            tablePart(*table, QStringLiteral("GetAccessibleAt"), {2, 1});
+            tablePart(*table, QStringLiteral("GetAccessibleAt"), {2, 2});
         QVERIFY(disputed);
         QCOMPARE(property(*disputed, QStringLiteral("Description")),
                  QStringLiteral("Спорный признак: оценки склоняются к разным полюсам"));

@@ -82,12 +82,15 @@ class CompareFormTest : public QObject, private MainFormFixture {
                             ratingsFile("vera.tarvel", Vera)});
     }
 
+    // The column of the rating added `rating`th, from 0, in either table.
+    static int rated(int rating) { return TCompareForm::FirstRatingColumn + rating; }
+
     QString header(const QTableWidget* table, int column) const {
         return table->horizontalHeaderItem(column)->text();
     }
 
     QString accordOf(int trait) const {
-        return traits->item(trait, compare->RatingsCount())->text();
+        return traits->item(trait, TCompareForm::SummaryColumn)->text();
     }
 
     // The main window's leading rows for `ratings`, as its list shows them: "Дюма, ISFP: 13%".
@@ -132,16 +135,16 @@ private slots:
     void traitsTableHoldsEveryFilesRatings() {
         compareThree();
         QCOMPARE(traits->columnCount(), 4);
-        QCOMPARE(header(traits, 0), QStringLiteral("anna"));
-        QCOMPARE(header(traits, 1), QStringLiteral("boris"));
-        QCOMPARE(header(traits, 2), QStringLiteral("vera"));
-        QCOMPARE(header(traits, 3), QStringLiteral("Согласие"));
+        QCOMPARE(header(traits, 0), QStringLiteral("Согласие"));
+        QCOMPARE(header(traits, rated(0)), QStringLiteral("anna"));
+        QCOMPARE(header(traits, rated(1)), QStringLiteral("boris"));
+        QCOMPARE(header(traits, rated(2)), QStringLiteral("vera"));
         const std::array<Ratings, 3> files{Anna, Boris, Vera};
         for (int trait = 0; trait < tarvel::TraitCount; ++trait) {
             QCOMPARE(traits->verticalHeaderItem(trait)->text(),
                      leftPoles[trait]->text() + QStringLiteral(" — ") + rightPoles[trait]->text());
             for (int column = 0; column < 3; ++column) {
-                const QTableWidgetItem* cell = traits->item(trait, column);
+                const QTableWidgetItem* cell = traits->item(trait, rated(column));
                 QCOMPARE(cell->text(), Shown(files[column][trait]));
                 QCOMPARE(cell->data(TLeanDelegate::LeanRole).toInt(), files[column][trait]);
             }
@@ -178,7 +181,7 @@ private slots:
         const QString description =
             QStringLiteral("Спорный признак: оценки склоняются к разным полюсам");
         QVERIFY(traits->verticalHeaderItem(2)->font().bold());
-        QVERIFY(traits->item(2, 3)->font().bold());
+        QVERIFY(traits->item(2, TCompareForm::SummaryColumn)->font().bold());
         QAccessibleTableInterface* table =
             QAccessible::queryAccessibleInterface(traits)->tableInterface();
         QVERIFY(table);
@@ -186,7 +189,7 @@ private slots:
             QCOMPARE(table->cellAt(2, column)->text(QAccessible::Description), description);
         // Every rater leans to Интроверсия: no mark.
         QVERIFY(!traits->verticalHeaderItem(0)->font().bold());
-        QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Description), QString());
+        QCOMPARE(table->cellAt(0, rated(0))->text(QAccessible::Description), QString());
     }
 
     void screenReadersHearHeadersAndRatingsInWords() {
@@ -196,14 +199,15 @@ private slots:
         QVERIFY(table);
         QCOMPARE(table->columnCount(), 4);
         QCOMPARE(table->rowCount(), tarvel::TraitCount);
-        QAccessibleTableCellInterface* cell = table->cellAt(0, 1)->tableCellInterface();
+        QAccessibleTableCellInterface* cell = table->cellAt(0, rated(1))->tableCellInterface();
         QVERIFY(cell);
         QCOMPARE(HeaderName(cell->columnHeaderCells()), QStringLiteral("boris"));
         QCOMPARE(HeaderName(cell->rowHeaderCells()), QStringLiteral("Экстраверсия — Интроверсия"));
-        QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name),
+        QCOMPARE(table->cellAt(0, rated(1))->text(QAccessible::Name),
                  QStringLiteral("Интроверсия, 2 из 4"));
-        QCOMPARE(table->cellAt(2, 1)->text(QAccessible::Name), QStringLiteral("Мышление, 1 из 4"));
-        QCOMPARE(table->cellAt(5, 1)->text(QAccessible::Name), QStringLiteral("нет оценки"));
+        QCOMPARE(table->cellAt(2, rated(1))->text(QAccessible::Name),
+                 QStringLiteral("Мышление, 1 из 4"));
+        QCOMPARE(table->cellAt(5, rated(1))->text(QAccessible::Name), QStringLiteral("нет оценки"));
     }
 
     // The leading types of each column are the rows the main window lists first for that rating.
@@ -218,7 +222,7 @@ private slots:
     void typesTableLeadsWithWhatTheMainWindowLists() {
         QFETCH(Ratings, ratings);
         form->CompareFiles({ratingsFile("rater.tarvel", ratings)});
-        const QTableWidgetItem* cell = types->item(TCompareForm::LeadingRow, 0);
+        const QTableWidgetItem* cell = types->item(TCompareForm::LeadingRow, rated(0));
         const QStringList leading = mainWindowLeading(ratings);
         QCOMPARE(cell->data(Qt::AccessibleTextRole).toString().split(u'\n'), leading);
         QCOMPARE(cell->toolTip().split(u'\n'), leading);
@@ -236,16 +240,16 @@ private slots:
     void manyTypesAtOnePercentageShowInOneLine() {
         QFETCH(Ratings, ratings);
         form->CompareFiles({ratingsFile("rater.tarvel", ratings)});
-        QTEST(types->item(TCompareForm::LeadingRow, 0)->text(), "leading");
+        QTEST(types->item(TCompareForm::LeadingRow, rated(0))->text(), "leading");
     }
 
     void typesTableTakesTheTopThreeWithTheirTies() {
         // Types 1, 9 at 38% and 5, 15 at 12%: two types stand above the second pair.
         form->CompareFiles({ratingsFile("rater.tarvel", Ratings{4, 4, 3})});
-        QCOMPARE(types->item(TCompareForm::TopThreeRow, 0)->text().split(u'\n'),
+        QCOMPARE(types->item(TCompareForm::TopThreeRow, rated(0))->text().split(u'\n'),
                  QStringList({"Дюма, ISFP: 38%", "Драйзер, ISFJ: 38%", "Максим Горький, ISTJ: 12%",
                               "Габен, ISTP: 12%"}));
-        QCOMPARE(header(types, 0), QStringLiteral("rater"));
+        QCOMPARE(header(types, rated(0)), QStringLiteral("rater"));
     }
 
     void commonAnswerNamesTheTypesEveryFilePlacesInItsTopThree_data() {
@@ -265,6 +269,30 @@ private slots:
         QTEST(commonAnswer->text(), "answer");
     }
 
+    void typesTableLeadsWithWhatEveryFileShares_data() {
+        QTest::addColumn<Ratings>("first");
+        QTest::addColumn<Ratings>("second");
+        QTest::addColumn<QString>("leading");
+        QTest::addColumn<QString>("topThree");
+        QTest::newRow("a type leading both")
+            << Ratings{4, 4, 3} << Ratings{4, 4, 4, 4} << "Драйзер, ISFJ"
+            << "Драйзер, ISFJ";
+        QTest::newRow("the same four, led apart")
+            << Ratings{4, 4, 3} << Ratings{4, 4, -3} << "нет"
+            << "Дюма, ISFP\nМаксим Горький, ISTJ\nДрайзер, ISFJ\nГабен, ISTP";
+    }
+    void typesTableLeadsWithWhatEveryFileShares() {
+        QFETCH(Ratings, first);
+        QFETCH(Ratings, second);
+        form->CompareFiles(
+            {ratingsFile("first.tarvel", first), ratingsFile("second.tarvel", second)});
+        QCOMPARE(header(types, TCompareForm::SummaryColumn), QStringLiteral("Общий ответ"));
+        QTEST(types->item(TCompareForm::LeadingRow, TCompareForm::SummaryColumn)->text(),
+              "leading");
+        QTEST(types->item(TCompareForm::TopThreeRow, TCompareForm::SummaryColumn)->text(),
+              "topThree");
+    }
+
     void badFilesAreReportedAndTheGoodOnesShown() {
         const QString good = ratingsFile("anna.tarvel", Anna);
         const QString bad = write("bad.tarvel", "3|2|x|0|0|0|0|0|0|0|0|0|0|0|0\n");
@@ -272,8 +300,8 @@ private slots:
         const QString vera = ratingsFile("vera.tarvel", Vera);
         form->CompareFiles({good, bad, gone, vera});
         QCOMPARE(compare->RatingsCount(), 2);
-        QCOMPARE(header(traits, 0), QStringLiteral("anna"));
-        QCOMPARE(header(traits, 1), QStringLiteral("vera"));
+        QCOMPARE(header(traits, rated(0)), QStringLiteral("anna"));
+        QCOMPARE(header(traits, rated(1)), QStringLiteral("vera"));
         QCOMPARE(dialogs.problems.size(), 1);
         const QString problem = dialogs.problems.constFirst();
         QVERIFY2(problem.contains(QStringLiteral("«%1»: строка 1: поле 3 «x» — не целое число")
@@ -290,7 +318,7 @@ private slots:
         ratingsFile("anna.tarvel", Boris);
         form->CompareFiles({anna});
         QCOMPARE(compare->RatingsCount(), 1);
-        QCOMPARE(traits->item(1, 0)->text(), Shown(Boris[1]));
+        QCOMPARE(traits->item(1, rated(0))->text(), Shown(Boris[1]));
     }
 
     void mainWindowRatingsMakeAColumnOfTheirOwn() {
@@ -300,15 +328,15 @@ private slots:
         setSliders(Boris);
         compare->AddMainWindowRatings(); // brought up to date, not added twice
         QCOMPARE(compare->RatingsCount(), 4);
-        QCOMPARE(header(traits, 3), QStringLiteral("Главное окно"));
+        QCOMPARE(header(traits, rated(3)), QStringLiteral("Главное окно"));
         for (int trait = 0; trait < tarvel::TraitCount; ++trait)
-            QCOMPARE(traits->item(trait, 3)->text(), Shown(Boris[trait]));
+            QCOMPARE(traits->item(trait, rated(3))->text(), Shown(Boris[trait]));
     }
 
     void choosingAColumnLoadsItsFileAsAnOpenWould() {
         compareThree();
         traits->setFocus();
-        traits->setCurrentCell(0, 1);
+        traits->setCurrentCell(0, rated(1));
         QTest::keyClick(traits, Qt::Key_Return);
         for (int trait = 0; trait < tarvel::TraitCount; ++trait)
             QCOMPARE(sliders[trait]->value(), Boris[trait]);
@@ -333,7 +361,7 @@ private slots:
         compare->AddMainWindowRatings();
         QPushButton* load = nullptr;
         find(compare, load, "BtnLoad");
-        traits->setCurrentCell(0, 0);
+        traits->setCurrentCell(0, rated(0));
         QVERIFY(!load->isEnabled());
     }
 
@@ -343,16 +371,16 @@ private slots:
         compare->Copy();
         const QStringList lines =
             QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 1 + tarvel::TraitCount + 3);
-        QCOMPARE(lines[0], QStringLiteral("Признак\tanna\tboris\tvera\tСогласие"));
+        QCOMPARE(lines.size(), 1 + tarvel::TraitCount + 2);
+        QCOMPARE(lines[0], QStringLiteral("Признак\tСогласие\tanna\tboris\tvera"));
         QCOMPARE(lines[1],
-                 QStringLiteral("Экстраверсия — Интроверсия\t3\t2\t4\tвсе за Интроверсию"));
-        QCOMPARE(lines[3], QStringLiteral("Мышление — Эмоции\t1\t-1\t0\t"
-                                          "расходятся: 1 за Мышление, 1 за Эмоции"));
-        QCOMPARE(lines[16], QStringLiteral("Ведущий тип\tДюма, ISFP: 13%; Драйзер, ISFJ: 13%\t"
+                 QStringLiteral("Экстраверсия — Интроверсия\tвсе за Интроверсию\t3\t2\t4"));
+        QCOMPARE(lines[3], QStringLiteral("Мышление — Эмоции\tрасходятся: 1 за Мышление, 1 за "
+                                          "Эмоции\t1\t-1\t0"));
+        QCOMPARE(lines[16], QStringLiteral("Ведущий тип\tнет\tДюма, ISFP: 13%; Драйзер, ISFJ: 13%\t"
                                            "Максим Горький, ISTJ: 16%\tДрайзер, ISFJ: 20%"));
-        QVERIFY(lines[17].startsWith(QStringLiteral("Три самых вероятных\t")));
-        QCOMPARE(lines[18], commonAnswer->text());
+        QVERIFY(lines[17].startsWith(
+            QStringLiteral("Три самых вероятных\tДрайзер, ISFJ; Габен, ISTP\tДюма, ISFP: 13%; ")));
     }
 
     void copiedNamesStayInTheirCells_data() {
@@ -375,7 +403,7 @@ private slots:
         compare->Copy();
         const QString header = QApplication::clipboard()->text().section(u'\n', 0, 0);
         QFETCH(QString, cell);
-        QCOMPARE(header.split(u'\t'), QStringList({"Признак", cell, "Согласие"}));
+        QCOMPARE(header.split(u'\t'), QStringList({"Признак", "Согласие", cell}));
     }
 
     void copyIsCtrlCInTheWindow() {
@@ -385,7 +413,8 @@ private slots:
         QApplication::clipboard()->clear();
         traits->setFocus();
         QTest::keySequence(traits, QKeySequence::Copy);
-        QVERIFY2(QApplication::clipboard()->text().startsWith(QStringLiteral("Признак\tanna\t")),
+        QVERIFY2(QApplication::clipboard()->text().startsWith(
+                     QStringLiteral("Признак\tСогласие\tanna\t")),
                  qPrintable(QApplication::clipboard()->text()));
     }
 
@@ -400,7 +429,7 @@ private slots:
         QDropEvent dropped(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(compare, &dropped);
         QTRY_COMPARE(compare->RatingsCount(), 2);
-        QCOMPARE(header(traits, 1), QStringLiteral("vera"));
+        QCOMPARE(header(traits, rated(1)), QStringLiteral("vera"));
     }
 
     void theWindowsCommandComparesTheFilesChosen() {
@@ -446,11 +475,11 @@ private slots:
     void deleteRemovesTheChosenColumn() {
         compareThree();
         traits->setFocus();
-        traits->setCurrentCell(0, 1);
+        traits->setCurrentCell(0, rated(1));
         QTest::keyClick(traits, Qt::Key_Delete);
         QCOMPARE(compare->RatingsCount(), 2);
-        QCOMPARE(header(traits, 1), QStringLiteral("vera"));
-        QCOMPARE(header(types, 1), QStringLiteral("vera"));
+        QCOMPARE(header(traits, rated(1)), QStringLiteral("vera"));
+        QCOMPARE(header(types, rated(1)), QStringLiteral("vera"));
     }
 };
 
