@@ -58,6 +58,10 @@ inline QStringList TabStopsAfterBtnCalc() {
 // window to build one on its first opening, as the program does.
 enum class CombDialog { HandedOver, BuiltByTheWindow };
 
+// Whether a closed window's settings are gone with it, or kept for the next window, as from one
+// run of the program to the next.
+enum class Settings { Forgotten, Kept };
+
 // A test class derives from this, opens the window in init() and closes it in cleanup().
 class MainFormFixture {
 protected:
@@ -99,7 +103,8 @@ protected:
     }
 
     void openWindow(CombDialog dialog = CombDialog::HandedOver) {
-        isolateSettings();
+        if (!settingsFolder)
+            isolateSettings();
         form = std::make_unique<TMainForm>();
         if (dialog == CombDialog::HandedOver) {
             combForm = std::make_unique<TCombForm>(form.get());
@@ -128,11 +133,12 @@ protected:
     }
 
     // The program's order on the way out: the dialog first, then the main window.
-    void closeWindow() {
+    void closeWindow(Settings settings = Settings::Forgotten) {
         calculations.reset();
         combForm.reset();
         form.reset();
-        settingsFolder.reset();
+        if (settings == Settings::Forgotten)
+            settingsFolder.reset();
     }
 
     // The result list as a user reads it, a row as the type's name, a colon and its percentage.
