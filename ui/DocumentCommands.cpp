@@ -102,20 +102,21 @@ void TDocumentCommands::SetDialogs(TDocumentDialogs* dialogs) {
 }
 
 void TDocumentCommands::Start(const TStart& start) {
-    if (start.ratings) {
-        history_.Start(*start.ratings);
-        return;
+    std::optional<tarvel::RatingArray> ratings = start.ratings;
+    if (!ratings && !start.filePath.isEmpty()) {
+        // A file the command line could not take, read again to say why in the window's language.
+        const TFileReading reading = ReadRatingsFile(start.filePath);
+        if (!reading.ratings) {
+            ShowOpenProblem(start.filePath, reading);
+            return;
+        }
+        ratings = reading.ratings;
     }
-    if (start.filePath.isEmpty())
+    if (!ratings)
         return;
-    const TFileReading reading = ReadRatingsFile(start.filePath);
-    if (!reading.ratings) {
-        ReportStartProblem(start.filePath, reading);
-        ShowOpenProblem(start.filePath, reading);
-        return;
-    }
-    history_.Start(*reading.ratings);
-    Bind(QFileInfo(start.filePath).absoluteFilePath());
+    history_.Start(*ratings);
+    if (!start.filePath.isEmpty())
+        Bind(start.filePath);
 }
 
 void TDocumentCommands::Open() {

@@ -8,6 +8,7 @@
 
 #include "DocumentDialogs.h"
 #include "RatingsDocument.h"
+#include "RatingsFileIO.h"
 #include "RecentFiles.h"
 #include "StartArgument.h"
 #include "rating_text.h"
@@ -42,8 +43,8 @@ public:
     // Tests answer the dialogs instead of a user; nullptr brings the standard ones back.
     void SetDialogs(TDocumentDialogs* dialogs);
 
-    // The ratings the command line gave, or the file it named. A file that cannot be taken leaves
-    // the ratings at 0 and is reported on standard error and in a message box.
+    // The ratings the command line gave, bound to their file when they come from one. A file it
+    // could not take leaves the ratings at 0, and a message box says why.
     void Start(const TStart& start);
 
     const Actions& Commands() const { return actions_; }

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "StartArgument.h"
 
+#include "RatingsFileIO.h"
 #include "ratings_file.h"
 #include "tarvel_version.h"
 
 #include <QCoreApplication>
-
-#include <cstdio>
 
 namespace {
 
@@ -35,19 +34,19 @@ std::variant<TStart, QString> ReadStart(const QStringList& arguments) {
                        QCoreApplication::translate(
                            "CommandLine", "one ratings file or rating text is taken, not more"));
     const QString& argument = arguments.constFirst();
-    if (!argument.contains(QLatin1Char(tarvel::RatingDelimiter)))
-        return TStart{std::nullopt, argument};
-    const QByteArray utf8 = argument.toUtf8();
-    const tarvel::RatingsReading reading =
-        tarvel::ReadRatingText(std::string_view(utf8.constData(), utf8.size()));
+    if (argument.contains(QLatin1Char(tarvel::RatingDelimiter))) {
+        const QByteArray utf8 = argument.toUtf8();
+        const tarvel::RatingsReading reading =
+            tarvel::ReadRatingText(std::string_view(utf8.constData(), utf8.size()));
+        if (!reading.ratings)
+            return Message(ArgumentName(1), CommandLineWording(*reading.error));
+        return TStart{reading.ratings, {}, {}};
+    }
+    const TFileReading reading = ReadRatingsFile(argument);
     if (!reading.ratings)
-        return Message(ArgumentName(1), CommandLineWording(*reading.error));
-    return TStart{reading.ratings, {}};
-}
-
-void ReportStartProblem(const QString& filePath, const TFileReading& reading) {
-    const QString reason =
-        reading.ratingError ? CommandLineWording(*reading.ratingError) : reading.systemReason;
-    std::fputs((Message(filePath, reason) + u'\n').toUtf8().constData(), stderr);
-    std::fflush(stderr);
+        return TStart{std::nullopt, argument,
+                      Message(argument, reading.ratingError
+                                            ? CommandLineWording(*reading.ratingError)
+                                            : reading.systemReason)};
+    return TStart{reading.ratings, argument, {}};
 }

@@ -99,21 +99,28 @@ private slots:
         QTest::addColumn<bool>("hasRatings");
         QTest::addColumn<Ratings>("ratings");
         QTest::addColumn<QString>("filePath");
-        QTest::newRow("nothing") << QStringList() << false << Ratings{} << QString();
-        QTest::newRow("rating text")
-            << QStringList{"-4|0|0|4|0|0|0|0|0|0|0|0|0|0|-2"} << true << Boris << QString();
-        // A file is read when the window opens, so that what is wrong with it shows there too.
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("nothing") << QStringList() << false << Ratings{} << QString() << QString();
+        QTest::newRow("rating text") << QStringList{"-4|0|0|4|0|0|0|0|0|0|0|0|0|0|-2"} << true
+                                     << Boris << QString() << QString();
         QTest::newRow("ratings file")
-            << QStringList{"anna.tarvel"} << false << Ratings{} << "anna.tarvel";
+            << QStringList{"anna.tarvel"} << true << Anna << "anna.tarvel" << QString();
+        // The window opens all the same and says it again.
         QTest::newRow("missing file")
-            << QStringList{"gone.tarvel"} << false << Ratings{} << "gone.tarvel";
+            << QStringList{"gone.tarvel"} << false << Ratings{} << "gone.tarvel"
+            << "tarvel: gone.tarvel: No such file or directory";
+        QTest::newRow("bad file")
+            << QStringList{"bad.tarvel"} << false << Ratings{} << "bad.tarvel"
+            << "tarvel: bad.tarvel: line 1: 3 fields, not the 15 ratings separated by \"|\"";
     }
     void theStartArgument() {
         QFETCH(QStringList, arguments);
         QFETCH(bool, hasRatings);
         QFETCH(Ratings, ratings);
         QFETCH(QString, filePath);
+        QFETCH(QString, problem);
         WriteAll(path("anna.tarvel"), AnnaFile);
+        WriteAll(path("bad.tarvel"), "3|2|1\n");
         QVERIFY(QDir::setCurrent(folder.path()));
         const std::variant<TStart, QString> start = ReadStart(arguments);
         QVERIFY(std::holds_alternative<TStart>(start));
@@ -122,6 +129,7 @@ private slots:
         if (hasRatings)
             QCOMPARE(*taken.ratings, ratings);
         QCOMPARE(taken.filePath, filePath);
+        QCOMPARE(taken.problem, problem);
     }
 
     void aBadRatingTextEndsTheProgramBeforeAnyWindow_data() {
