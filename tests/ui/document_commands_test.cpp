@@ -11,8 +11,11 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -481,6 +484,36 @@ private slots:
         QVERIFY(!form->close());
         QCOMPARE(dialogs.questions.size(), 1);
         QVERIFY(form->isVisible());
+    }
+
+    // The question as the user sees it, answered from inside its modal loop.
+    void theQuestionBeforeRatingsAreLost_data() {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("a file's changes")
+            << "anna.tarvel"
+            << "Оценки изменились. Сохранить их в файл «anna.tarvel»?";
+        QTest::newRow("no file") << ""
+                                 << "Оценки не сохранены ни в одном файле. Сохранить их?";
+    }
+    void theQuestionBeforeRatingsAreLost() {
+        QFETCH(QString, fileName);
+        QFETCH(QString, question);
+        QString asked;
+        QStringList buttons;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            asked = box->text();
+            for (const QAbstractButton* button : box->buttons())
+                buttons.append(button->text());
+            box->defaultButton()->click();
+        });
+        TStandardDialogs standard;
+        QCOMPARE(standard.AskToSave(form.get(), fileName), TDocumentDialogs::SaveAnswer::Save);
+        QCOMPARE(asked, question);
+        buttons.sort();
+        QCOMPARE(buttons, QStringList({"Не сохранять", "Отмена", "Сохранить"}));
     }
 
     void nothingIsAskedWhenNothingWouldBeLost_data() {
