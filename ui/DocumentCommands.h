@@ -47,7 +47,7 @@ public:
     // could not take leaves the ratings at 0, and a message box says why.
     void Start(const TStart& start);
 
-    const Actions& Commands() const { return actions_; }
+    const Actions& MenuActions() const { return actions_; }
     QMenu* Menu() const { return menu_; }
 
 protected:

@@ -255,7 +255,7 @@ void TMainForm::CreateCommands() {
 
 // "Файл" and "Правка", with the platform's standard keys.
 void TMainForm::CreateMenuBar() {
-    const TDocumentCommands::Actions& document = Commands->Commands();
+    const TDocumentCommands::Actions& document = Commands->MenuActions();
     QMenu* file = menuBar()->addMenu(tr("&Файл"));
     file->setObjectName("MenuFile");
     file->addAction(document.open);
