@@ -285,26 +285,6 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
         <translation>Commands</translation>
     </message>
     <message>
-        <source>Открыть…</source>
-        <translation>Open…</translation>
-    </message>
-    <message>
-        <source>Сохранить</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Сохранить как…</source>
-        <translation>Save As…</translation>
-    </message>
-    <message>
-        <source>Копировать</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>Вставить</source>
-        <translation>Paste</translation>
-    </message>
-    <message>
         <source>Не удалось открыть файл «%1»:
 %2</source>
         <translation>Could not open the file “%1”:
@@ -321,6 +301,30 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
 %1</source>
         <translation>The text holds no ratings:
 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>Открыть &amp;недавний</source>
+        <translation>Open &amp;Recent</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;как…</source>
+        <translation>Save &amp;As…</translation>
+    </message>
+    <message>
+        <source>&amp;Копировать</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Вставить</source>
+        <translation>&amp;Paste</translation>
     </message>
 </context>
 <context>
@@ -379,6 +383,30 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
         <source>Число влияющих базисов: %1 из 840</source>
         <translation>Influencing bases: %1 of 840</translation>
     </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>В&amp;ыход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Правка</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Сброс</source>
+        <translation>Re&amp;set</translation>
+    </message>
 </context>
 <context>
     <name>TRatingsDocument</name>
@@ -417,6 +445,10 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Оценки не сохранены ни в одном файле. Сохранить их?</source>
+        <translation>The ratings are not saved in any file. Save them?</translation>
     </message>
 </context>
 <context>

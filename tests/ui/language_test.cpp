@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLibraryInfo>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
@@ -588,6 +589,20 @@ const QList<WindowText>& LanguageTest::windowTexts() {
              return captions.join(u'|');
          },
          "OK|Отмена|Сброс", "OK|Cancel|Reset"},
+        {"menu bar",
+         [](const LanguageTest& t) {
+             QStringList items;
+             for (QAction* title : t.form->menuBar()->actions()) {
+                 items.append(title->text() + u':');
+                 for (const QAction* item : title->menu()->actions())
+                     if (!item->isSeparator())
+                         items.append(item->text());
+             }
+             return items.join(u'|');
+         },
+         "&Файл:|&Открыть…|Открыть &недавний|&Сохранить|Сохранить &как…|В&ыход|&Правка:|&"
+         "Отменить|&Повторить|&Копировать|&Вставить|&Сброс",
+         "&File:|&Open…|Open &Recent|&Save|Save &As…|E&xit|&Edit:|&Undo|&Redo|&Copy|&Paste|Re&set"},
     };
     return texts;
 }

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionButton>
@@ -108,9 +109,22 @@ private slots:
         verifyRowsNeutral();
     }
 
-    void windowIsFixedAtDesignSize() {
-        QCOMPARE(form->size(), QSize(716, 439));
+    // The menu bar stands above the designed client area, as a Windows menu bar stands outside
+    // it: the window grows by the bar's height.
+    void clientAreaIsFixedAtDesignSizeBelowTheMenuBar() {
+        QWidget* client = form->centralWidget();
+        QCOMPARE(client->size(), QSize(716, 439));
+        QCOMPARE(client->geometry().top(), form->menuBar()->geometry().bottom() + 1);
+        QVERIFY(form->menuBar()->height() > 0);
+        QCOMPARE(form->size(), QSize(716, 439 + form->menuBar()->height()));
         QCOMPARE(form->minimumSize(), form->maximumSize());
+        QCOMPARE(btnExit->geometry(), QRect(654, 412, 60, 25));
+    }
+
+    void fixedWindowOffersNoMaximizeButton() {
+        QVERIFY(!form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     }
 
     void windowOpensCentred() {
