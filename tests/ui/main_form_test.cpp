@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionButton>
@@ -108,8 +109,11 @@ private slots:
         verifyRowsNeutral();
     }
 
-    void windowIsFixedAtDesignSize() {
-        QCOMPARE(form->size(), QSize(716, 439));
+    // The menu bar stands above the designed client area, as outside a window's client area.
+    void windowIsFixedAtDesignSizeBelowItsMenuBar() {
+        QCOMPARE(form->centralWidget()->size(), QSize(716, 439));
+        QCOMPARE(form->centralWidget()->y(), form->menuBar()->height());
+        QCOMPARE(form->size(), QSize(716, 439 + form->menuBar()->height()));
         QCOMPARE(form->minimumSize(), form->maximumSize());
     }
 

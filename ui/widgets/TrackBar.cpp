@@ -3,12 +3,15 @@
 
 #include "AccessibleFactory.h"
 #include "SpokenTexts.h"
+#include "Tones.h"
 #include "TrackBarAccessible.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionSlider>
 #include <QStylePainter>
+#include <QToolTip>
 #include <QVarLengthArray>
 #include <qdrawutil.h>
 
@@ -25,6 +28,7 @@ TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     InstallAccessibleFactory<TTrackBar, TTrackBarAccessible>();
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QAbstractSlider::valueChanged, this, &TTrackBar::Changed);
+    connect(this, &QAbstractSlider::valueChanged, this, &TTrackBar::ShowValueInToolTip);
 }
 
 void TTrackBar::SetSelection(int selStart, int selEnd) {
@@ -39,10 +43,23 @@ void TTrackBar::SetPoleNames(const QString& leftPole, const QString& rightPole) 
     leftPole_ = leftPole;
     rightPole_ = rightPole;
     setAccessibleName(spoken::PolePair(leftPole, rightPole));
+    ShowValueInToolTip();
 }
 
 QString TTrackBar::SpokenValue() const {
     return spoken::Rating(value(), value() < 0 ? -minimum() : maximum(), leftPole_, rightPole_);
+}
+
+QColor TTrackBar::FocusFrameColour() const {
+    return DistinctTone(palette().color(QPalette::Highlight), palette().color(QPalette::Window),
+                        MinGraphicContrast);
+}
+
+// A tooltip on show when the value moves, by the wheel or the keys under a resting mouse, follows.
+void TTrackBar::ShowValueInToolTip() {
+    setToolTip(SpokenValue());
+    if (QToolTip::isVisible() && underMouse())
+        QToolTip::showText(QCursor::pos(), toolTip(), this);
 }
 
 // The style draws only the thumb: its own grooves may fill the stretch before the thumb, which
@@ -79,6 +96,9 @@ void TTrackBar::paintEvent(QPaintEvent*) {
         option.state |= QStyle::State_Sunken;
     }
     painter.drawComplexControl(QStyle::CC_Slider, option);
+
+    if (hasFocus())
+        qDrawPlainRect(&painter, rect(), FocusFrameColour(), FocusFrameWidth);
 }
 
 void TTrackBar::keyPressEvent(QKeyEvent* event) {
