@@ -60,14 +60,14 @@ constexpr int MinBarHeightShare = 3; // the bar is at least a third of the row h
 constexpr double RatioTolerance = 0.01;
 
 // The smallest rectangle around the pixels of `rect` that differ from its top-left pixel, the
-// background, and from the bar's colour.
-QRect InkIn(const QImage& image, const QRect& rect, QColor bar) {
+// background, and from the colours of the bar and its trough.
+QRect InkIn(const QImage& image, const QRect& rect, const QList<QColor>& bar) {
     const QColor background = image.pixelColor(rect.topLeft());
     QRect ink;
     for (int y = rect.top(); y <= rect.bottom(); ++y)
         for (int x = rect.left(); x <= rect.right(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
-            if (pixel != background && pixel != bar)
+            if (pixel != background && !bar.contains(pixel))
                 ink |= QRect(x, y, 1, 1);
         }
     return ink;
@@ -106,8 +106,8 @@ private:
         return CommonestColourBut(image, cell, image.pixelColor(cell.topLeft()));
     }
 
-    // The ink of each cell of the first row, as the view draws it, leaving out the bar's colour.
-    QList<QRect> inkOfFirstRow(QTreeWidget& view, QColor bar) {
+    // The ink of each cell of the first row, as the view draws it, leaving out the bar's colours.
+    QList<QRect> inkOfFirstRow(QTreeWidget& view, const QList<QColor>& bar) {
         const QImage image = view.viewport()->grab().toImage();
         QList<QRect> ink;
         for (int column = 0; column < view.columnCount(); ++column)
@@ -126,7 +126,9 @@ private:
     }
 
     void compareInk(QTreeWidget& plain, QTreeWidget& barred) {
-        const QColor bar = barColourOf(barred, 1);
+        // The full bar of the second row, and what most of the first one's cell shows: its bar
+        // too, or the trough around a short one.
+        const QList<QColor> bar{barColourOf(barred, 1), barColourOf(barred, 0)};
         const QList<QRect> expected = inkOfFirstRow(plain, bar);
         const QList<QRect> drawn = inkOfFirstRow(barred, bar);
         for (int column = 0; column < expected.size(); ++column) {
@@ -189,7 +191,7 @@ private slots:
         const QColor bar = barColourOf(*view, 0);
         const QImage image = view->viewport()->grab().toImage();
         const QRect cell = CellOf(*view, view->topLevelItem(0), PercentColumn);
-        const QRect number = InkIn(image, cell, bar);
+        const QRect number = InkIn(image, cell, {bar});
         const QList<int> barColumns = ColumnsWith(image, bar, cell);
         QVERIFY(!number.isEmpty());
         QVERIFY(!barColumns.isEmpty());
@@ -245,7 +247,7 @@ private slots:
         const double barContrast = ContrastRatio(bar, row);
         QVERIFY2(barContrast >= MinGraphicContrast, qPrintable(QString::number(barContrast)));
 
-        const QRect number = InkIn(image, cell, bar);
+        const QRect number = InkIn(image, cell, {bar});
         const QColor text = palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
         const double needed = std::min(MinTextContrast, ContrastRatio(text, row));
         const double textContrast = StrongestContrastIn(image, number, row);

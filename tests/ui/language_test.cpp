@@ -3,9 +3,12 @@
 // fits its control at the designed sizes, that the English translation is complete, and how the
 // program picks its language from the system and the command line.
 
+#include "AboutBox.h"
 #include "Language.h"
 #include "MainFormDesign.h"
+#include "MenuButton.h"
 #include "RatingErrorText.h"
+#include "ResultHelp.h"
 #include "TableTexts.h"
 #include "main_form_fixture.h"
 #include "typology_tables.h"
@@ -18,12 +21,14 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLibraryInfo>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -74,6 +79,8 @@ QString Overflow(const QWidget* widget) {
         // What QCommonStyle adds to a caption for the button's size hint.
         room = button->width() - style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) -
                2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        if (qobject_cast<const TMenuButton*>(button))
+            room -= style->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, button);
     } else if (const auto* box = qobject_cast<const QCheckBox*>(widget)) {
         text = box->text();
         QStyleOptionButton option;
@@ -332,6 +339,22 @@ private slots:
         QTEST(box.button(QMessageBox::Cancel)->text(), "cancel");
     }
 
+    // The help page and the about box speak the window's language and name its captions.
+    void helpPageAndAboutSpeakTheLanguage_data() { addLanguageRows(); }
+    void helpPageAndAboutSpeakTheLanguage() {
+        QFETCH(Language, language);
+        openIn(language);
+        QTextDocument page;
+        page.setHtml(TResultHelp::Page());
+        QTextDocument about;
+        about.setHtml(TAboutBox::Text());
+        for (const QString& text : {page.toPlainText(), about.toPlainText()})
+            QCOMPARE(text.contains(Cyrillic), language == Language::Russian);
+        QVERIFY(page.toPlainText().contains(btnSelect->text()));
+        QVERIFY(page.toPlainText().contains(menu->actions().constFirst()->text()));
+        QVERIFY(about.toPlainText().contains(label3->text()));
+    }
+
     // Every table name has an English translation, and a type keeps its four-letter code.
     void englishTableNamesAreTranslated() {
         InstallTranslations(*QCoreApplication::instance(), Language::English);
@@ -571,6 +594,25 @@ const QList<WindowText>& LanguageTest::windowTexts() {
          },
          "Экстраверсия — Интроверсия|Интроверсия, уверенность 2 из 4",
          "Extraversion — Introversion|Introversion, confidence 2 of 4"},
+        {"slider tooltip",
+         [](const LanguageTest& t) {
+             t.sliders[0]->setValue(2);
+             return t.sliders[0]->toolTip();
+         },
+         "Интроверсия, уверенность 2 из 4", "Introversion, confidence 2 of 4"},
+        {"tooltip of the presets' button",
+         [](const LanguageTest& t) { return t.btnSelect->toolTip(); },
+         "Поставить ползунки по одному типу или по общим признакам нескольких типов",
+         "Set the sliders from one type, or from what several types have in common"},
+        {"help menu",
+         [](const LanguageTest& t) {
+             QAction* help = t.form->menuBar()->actions().constLast();
+             QStringList texts{help->text()};
+             for (const QAction* item : help->menu()->actions())
+                 texts.append(item->text());
+             return texts.join(u'|').remove(u'&');
+         },
+         "Справка|Как читать результат|О программе", "Help|How to Read the Result|About Tarvel"},
         {"spoken unrated slider", [](const LanguageTest& t) { return t.accessibleValue(1); },
          "нет оценки", "not rated"},
         {"spoken result list", [](const LanguageTest& t) { return t.listView->accessibleName(); },

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr double TroughShare = 0.12;
+
 QPalette::ColorGroup GroupOf(QStyle::State state) {
     if (!(state & QStyle::State_Enabled))
         return QPalette::Disabled;
@@ -25,6 +27,15 @@ QColor BarColour(const QStyleOptionViewItem& cell) {
     const QColor preferred =
         cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Highlight);
     return DistinctTone(preferred, row, MinGraphicContrast);
+}
+
+// The bar's whole room, a faint tone of the row's text over the row: what the bar is a share of.
+QColor TroughColour(const QStyleOptionViewItem& cell) {
+    const QPalette::ColorGroup group = GroupOf(cell.state);
+    const bool selected = cell.state & QStyle::State_Selected;
+    return Mixed(cell.palette.color(group, selected ? QPalette::Highlight : QPalette::Base),
+                 cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text),
+                 TroughShare);
 }
 
 } // namespace
@@ -48,12 +59,15 @@ void TBarDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                      NumberGap;
     const int shown = std::clamp(percent.toInt(), 0, FullBarPercent);
     // At least a pixel for any share above 0, which a narrow room would round away.
+    const int full = std::max(room, 0);
     const int length =
-        shown == 0 ? 0
-                   : std::max(1, (std::max(room, 0) * shown + FullBarPercent / 2) / FullBarPercent);
-    if (length == 0)
-        return;
-    const QRect bar = QStyle::alignedRect(cell.direction, Qt::AlignLeft | Qt::AlignVCenter,
-                                          QSize(length, textArea.height() - 2 * BarGap), textArea);
-    painter->fillRect(bar, BarColour(cell));
+        shown == 0 ? 0 : std::max(1, (full * shown + FullBarPercent / 2) / FullBarPercent);
+    const int height = textArea.height() - 2 * BarGap;
+    painter->fillRect(QStyle::alignedRect(cell.direction, Qt::AlignLeft | Qt::AlignVCenter,
+                                          QSize(full, height), textArea),
+                      TroughColour(cell));
+    if (length > 0)
+        painter->fillRect(QStyle::alignedRect(cell.direction, Qt::AlignLeft | Qt::AlignVCenter,
+                                              QSize(length, height), textArea),
+                          BarColour(cell));
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Paints item-view cells as Qt's own delegate does, and in a cell that carries a percentage a bar
-// beside its right-aligned number: the bar grows from the cell's leading edge towards the number
-// and stops short of the widest one, so the number stands on the row's own background and the bar
-// in a tone that stands out from it.
+// beside its right-aligned number: over a faint trough, the bar grows from the cell's leading edge
+// towards the number and stops short of the widest one, so the number stands on the row's own
+// background and the bar in a tone that stands out from it.
 
 #include <QStyledItemDelegate>
 
@@ -16,7 +16,7 @@ public:
     // above and below. A cell without it, or at 0, shows no bar.
     static constexpr int BarPercentRole = Qt::UserRole;
     static constexpr int FullBarPercent = 100;
-    static constexpr int BarGap = 3;    // pixels, which keep the bars of adjacent rows apart
+    static constexpr int BarGap = 4;    // pixels, which keep the bars of adjacent rows apart
     static constexpr int NumberGap = 4; // pixels between the longest bar and the widest number
     static constexpr char WidestNumber[] = "100%";
 
