@@ -21,6 +21,7 @@ constexpr int ChannelThickness = 4;
 constexpr int BevelWidth = 1;
 constexpr int TickGap = 1;
 constexpr int TickLength = 4;
+constexpr int FocusFrameWidth = 2;
 
 } // namespace
 
@@ -55,7 +56,7 @@ QColor TTrackBar::FocusFrameColour() const {
                         MinGraphicContrast);
 }
 
-// A tooltip on show when the value moves, by the wheel or the keys under a resting mouse, follows.
+// A tooltip on show while the keys move the value under a resting mouse follows it.
 void TTrackBar::ShowValueInToolTip() {
     setToolTip(SpokenValue());
     if (QToolTip::isVisible() && underMouse())

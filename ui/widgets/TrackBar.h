@@ -28,11 +28,6 @@ public:
     // rating.
     QString SpokenValue() const;
 
-    // Drawn around the whole bar while it has the focus, in the highlight or the nearest tone to it
-    // that stands out from the window.
-    static constexpr int FocusFrameWidth = 2;
-    QColor FocusFrameColour() const;
-
 signals:
     // Raised once for every actual change of the value, whatever moved it (the user, code or an
     // assistive tool), and once more when a key or mouse press that the bar handled ends, whether
@@ -52,6 +47,9 @@ private:
     int CentreOf(int value) const { return HandleRectAt(value).center().x(); }
     int ValueNearest(int x) const;
     QRect ChannelRect() const;
+    // Drawn around the whole bar while it has the focus, in the highlight or the nearest tone to it
+    // that stands out from the window.
+    QColor FocusFrameColour() const;
     void ShowValueInToolTip();
 
     int selStart_ = 0;
