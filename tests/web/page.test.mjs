@@ -288,7 +288,7 @@ for (const size of Object.keys(Sizes)) {
     test('a bad link says why in the page\'s language and leaves the sliders at 0', async () => {
       const cases = [
         { locale: 'ru-RU', hash: '#r=1|2|x|0|0|0|0|0|0|0|0|0|0|0|0', says: 'Ссылка не содержит оценок:\nполе 3 «x» — не целое число.\nТекст оценок — пятнадцать' },
-        { locale: 'en-GB', hash: '#r=1|2|3', says: 'The link holds no ratings:\nfields: 3, but 15 are needed.' },
+        { locale: 'en-GB', hash: '#r=1|2|3', says: 'Could not read ratings from the link:\nthe number of fields is 3, not 15.' },
         { locale: 'ru-RU', hash: '#r=1%7C9', says: 'поле 2 «9» — не оценка от −4 до 4.' },
       ];
       for (const { locale, hash, says } of cases) {
@@ -305,7 +305,7 @@ for (const size of Object.keys(Sizes)) {
       await withPage(size, { hash: cases[0].hash }, async (page) => {
         await page.click('button[data-language="en"]');
         await page.waitForFunction(() => document.documentElement.lang === 'en');
-        assert.equal(await page.innerText('#message'), 'The link holds no ratings:\nfield 3 “x” is not a whole number.\n'
+        assert.equal(await page.innerText('#message'), 'Could not read ratings from the link:\nfield 3 “x” is not a whole number.\n'
           + 'A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such as 3|2|1|0|0|0|0|0|0|0|0|0|0|0|0.');
       });
     });
