@@ -8,10 +8,13 @@
 #include "CentreOnScreen.h"
 #include "ClickLabel.h"
 #include "Comb.h"
+#include "ControlTips.h"
 #include "DesignFont.h"
 #include "DocumentCommands.h"
 #include "FocusedButton.h"
+#include "HelpMenu.h"
 #include "MainFormDesign.h"
+#include "MenuButton.h"
 #include "Panel.h"
 #include "Placed.h"
 #include "PoleDescriptions.h"
@@ -147,6 +150,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     FormCreate();
     CreateCommands();
     CreateMenuBar();
+    new THelpMenu(*this);
 }
 
 TMainForm::~TMainForm() {
@@ -185,11 +189,16 @@ void TMainForm::CreateControls() {
     Label3->setFont(linkFont);
     Label3->setCursor(Qt::PointingHandCursor);
 
-    BtnSelect = NewButton(client, "BtnSelect", tr(BtnSelectCaption), BtnSelectPlace);
+    BtnSelect = Placed(new TMenuButton(tr(BtnSelectCaption), client), "BtnSelect", BtnSelectPlace);
     CBAuto = NewCheckBox(client, "CBAuto", tr(CBAutoCaption), CBAutoPlace);
     CBAuto->setChecked(true);
     Panel3 = NewPanel(client, "Panel3", Panel3Place);
     CBLight = NewCheckBox(client, "CBLight", tr(CBLightCaption), CBLightPlace);
+    BtnCalc->setToolTip(tr(tips::BtnCalc));
+    BtnReset->setToolTip(tr(tips::BtnReset));
+    BtnExit->setToolTip(tr(tips::BtnExit));
+    BtnSelect->setToolTip(tr(tips::BtnSelect));
+    Panel3->setToolTip(tr(tips::Counter));
 
     connect(BtnCalc, &QPushButton::clicked, this, &TMainForm::BtnCalcClick);
     connect(BtnReset, &QPushButton::clicked, this, &TMainForm::BtnResetClick);
