@@ -358,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, FormatsAgree,
 TEST(LanguageOption, NamesTheTypesAndTheCounterInEnglish) {
     const std::string dreiser = "4|4|4|4|0|0|0|0|0|0|0|0|0|0|0";
     EXPECT_EQ(RunEstimate({"--language=en", dreiser}).out,
-              "Dreiser, ISFJ\t100%\nInfluencing bases: 1 of 840\n\n");
+              "Dreiser, ISFJ\t100%\nBases used: 1 of 840\n\n");
     EXPECT_EQ(RunEstimate({"--language", "ru", dreiser}).out, RunEstimate({dreiser}).out);
     EXPECT_EQ(RunEstimate({"--language=en", "--format=tsv", dreiser}).out,
               RunEstimate({"--format=tsv", dreiser}).out);
@@ -390,8 +390,8 @@ const std::vector<std::string> RussianListing = {"  field  left pole (-)     rig
                                                  "   0  ENTP  Дон Кихот, ENTP",
                                                  "  15  ISTP  Габен, ISTP"};
 const std::vector<std::string> EnglishListing = {
-    "  field  left pole (-)   right pole (+)", "      1  Extraversion    Introversion",
-    "     14  Process (left)  Result (right)", "   0  ENTP  Don Quixote, ENTP",
+    "  field  left pole (-)     right pole (+)", "      1  Extraversion      Introversion",
+    "     14  Process (“left”)  Result (“right”)", "   0  ENTP  Don Quixote, ENTP",
     "   5  ISTJ  Maxim Gorky, ISTJ"};
 
 INSTANTIATE_TEST_SUITE_P(

@@ -204,9 +204,9 @@ private slots:
         QCOMPARE(HeaderName(cell->columnHeaderCells()), QStringLiteral("boris"));
         QCOMPARE(HeaderName(cell->rowHeaderCells()), QStringLiteral("Экстраверсия — Интроверсия"));
         QCOMPARE(table->cellAt(0, rated(1))->text(QAccessible::Name),
-                 QStringLiteral("Интроверсия, 2 из 4"));
+                 QStringLiteral("Интроверсия, уверенность 2 из 4"));
         QCOMPARE(table->cellAt(2, rated(1))->text(QAccessible::Name),
-                 QStringLiteral("Мышление, 1 из 4"));
+                 QStringLiteral("Мышление, уверенность 1 из 4"));
         QCOMPARE(table->cellAt(5, rated(1))->text(QAccessible::Name), QStringLiteral("нет оценки"));
     }
 

@@ -5,8 +5,8 @@
 // window, and the sliders highlight in the palette's highlight.
 
 #include "Tones.h"
-#include "dark_palette.h"
 #include "main_form_fixture.h"
+#include "palettes.h"
 #include "pixels.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 
 #include "LeanDelegate.h"
 #include "Tones.h"
-#include "dark_palette.h"
+#include "palettes.h"
 #include "pixels.h"
 
 #include <QApplication>
@@ -18,17 +18,6 @@
 namespace {
 
 constexpr int CellWidth = 90;
-
-QPalette LightPalette() {
-    return QApplication::style()->standardPalette();
-}
-
-// A highlight that barely stands out from a white base, as some themes have.
-QPalette FaintHighlightPalette() {
-    QPalette faint = LightPalette();
-    faint.setColor(QPalette::Highlight, QColor(0xcc, 0xe4, 0xf7));
-    return faint;
-}
 
 } // namespace
 
@@ -100,9 +89,8 @@ private slots:
 
     void barKeepsItsContrastAgainstTheCell_data() {
         QTest::addColumn<QPalette>("palette");
-        QTest::newRow("light") << LightPalette();
-        QTest::newRow("dark") << DarkPalette();
-        QTest::newRow("faint highlight") << FaintHighlightPalette();
+        for (const NamedPalette& named : DesktopPalettes())
+            QTest::newRow(named.name) << named.palette;
     }
     void barKeepsItsContrastAgainstTheCell() {
         QFETCH(QPalette, palette);
