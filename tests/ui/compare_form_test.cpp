@@ -356,6 +356,27 @@ private slots:
         QCOMPARE(sliders[0]->value(), Anna[0]);
     }
 
+    void loadingAColumnIsOneStepToUndo() {
+        compareThree();
+        setSliders(Vera);
+        compare->LoadColumn(1);
+        QCOMPARE(sliders[2]->value(), Boris[2]);
+        QAction* undo = form->findChild<QAction*>("ActionUndo");
+        QVERIFY(undo);
+        undo->trigger();
+        for (int trait = 0; trait < tarvel::TraitCount; ++trait)
+            QCOMPARE(sliders[trait]->value(), Vera[trait]);
+    }
+
+    void fileMenuAndContextMenuCompareRatings() {
+        QMenu* file = nullptr;
+        find(form.get(), file, "MenuFile");
+        QAction* command = form->findChild<QAction*>("ActionCompare");
+        QVERIFY(command);
+        QVERIFY(file->actions().contains(command));
+        QVERIFY(form->DocumentCommands().Menu()->actions().contains(command));
+    }
+
     void mainWindowColumnHasNothingToLoad() {
         setSliders(Vera);
         compare->AddMainWindowRatings();
