@@ -39,7 +39,7 @@ export class ResultView {
     });
   }
 
-  show(texts, typeNames, estimate, chosenType) {
+  show(typeNames, estimate, chosenType, counterText) {
     this.rows.forEach((shown, index) => {
       const entry = estimate.entries[index];
       // A row that shows the same as before is left alone, so a step redraws only what moved.
@@ -56,7 +56,7 @@ export class ResultView {
       shown.bar.style.setProperty('--percent', `${entry.percent}%`);
       shown.number.textContent = `${entry.percent}%`;
     });
-    this.counter.textContent = texts.get('counter', estimate.influencingBases);
+    this.counter.textContent = counterText;
     const [first] = estimate.entries;
     this.leader.textContent = `${typeNames[first.type]} ${first.percent}%`;
   }
