@@ -118,7 +118,7 @@ for (const size of Object.keys(Sizes)) {
         await setSliders(page, [0, 2, ...Zero.slice(2)]);
         const row = page.locator('.trait').nth(1);
         assert.equal(await row.locator('output').textContent(), '+2');
-        assert.equal(await page.getAttribute('#slider-1', 'aria-valuetext'), 'Сенсорика, 2 из 4');
+        assert.equal(await page.getAttribute('#slider-1', 'aria-valuetext'), 'Сенсорика, уверенность 2 из 4');
         assert.equal(await page.getAttribute('#slider-0', 'aria-valuetext'), 'нет оценки');
         assert.equal(await page.getAttribute('#slider-1', 'aria-label'), 'Интуиция — Сенсорика');
         const weights = () => row.locator('.pole').evaluateAll((poles) => poles.map((pole) => getComputedStyle(pole).fontWeight));
