@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The comparison window: several ratings of one person side by side, beside the main window and
-// not modal. The traits table has a row per trait and a column per rating, each cell the signed
-// rating with a bar towards its pole, and a last column saying how well the raters agree; the
-// types table gives each rating's leading types and three most probable; under it stands the
-// common answer. Ratings come from files (chosen, dropped or from the command line) and from the
-// main window; choosing a file's column opens that file in the main window.
+// not modal. The traits table has a row per trait, a first column saying how well the raters
+// agree and a column per rating, each cell the signed rating with a bar towards its pole; the
+// types table gives the types all ratings share, then each rating's leading types and three most
+// probable; under it the common answer stands in words. Ratings come from files (chosen, dropped or
+// from the command line) and from the main window; choosing a file's column opens that file in the
+// main window.
 
 #include "rating_text.h"
 #include "ratings_comparison.h"
