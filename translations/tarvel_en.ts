@@ -55,6 +55,77 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
         <source>one ratings file or rating text is taken, not more</source>
         <translation>one ratings file or rating text is taken, not more</translation>
     </message>
+    <message>
+        <source>Show the ratings FILEs given as the arguments side by side, in a window beside the main window.</source>
+        <translation>Show the ratings FILEs given as the arguments side by side, in a window beside the main window.</translation>
+    </message>
+</context>
+<context>
+    <name>Comparison</name>
+    <message>
+        <source>нет оценок</source>
+        <translation>not rated</translation>
+    </message>
+    <message>
+        <source>все за %1</source>
+        <translation>all lean to %1</translation>
+    </message>
+    <message>
+        <source>%1 из %2 за %3, другие без оценки</source>
+        <translation>%1 of %2 lean to %3, the others not rated</translation>
+    </message>
+    <message>
+        <source>расходятся: %1 за %2, %3 за %4</source>
+        <translation>disagree: %1 for %2, %3 for %4</translation>
+    </message>
+    <message>
+        <source>Спорный признак: оценки склоняются к разным полюсам</source>
+        <translation>Disputed trait: the ratings lean to opposite poles</translation>
+    </message>
+    <message>
+        <source>%1: %2%</source>
+        <translation>%1: %2%</translation>
+    </message>
+    <message>
+        <source>Нет оценок для сравнения</source>
+        <translation>No ratings to compare</translation>
+    </message>
+    <message>
+        <source>Общего ответа нет: ни один тип не входит в три самых вероятных у всех</source>
+        <translation>No common answer: no type is among the three most probable of every rating</translation>
+    </message>
+    <message>
+        <source>Общий ответ: %1</source>
+        <translation>Common answer: %1</translation>
+    </message>
+    <message>
+        <source>%1 типов по %2%</source>
+        <translation>%1 types at %2%</translation>
+    </message>
+    <message>
+        <source>Признак</source>
+        <translation>Trait</translation>
+    </message>
+    <message>
+        <source>Согласие</source>
+        <translation>Agreement</translation>
+    </message>
+    <message>
+        <source>Ведущий тип</source>
+        <translation>Leading type</translation>
+    </message>
+    <message>
+        <source>Три самых вероятных</source>
+        <translation>Three most probable</translation>
+    </message>
+    <message>
+        <source>Общий ответ</source>
+        <translation>Common answer</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonSummary</name>
@@ -298,6 +369,67 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
     </message>
 </context>
 <context>
+    <name>TCompareForm</name>
+    <message>
+        <source>Сравнение оценок — Тарвель</source>
+        <translation>Compare Ratings — Tarvel</translation>
+    </message>
+    <message>
+        <source>&amp;Добавить файлы…</source>
+        <translation>&amp;Add Files…</translation>
+    </message>
+    <message>
+        <source>Добавить оценки &amp;главного окна</source>
+        <translation>Add the &amp;Main Window’s Ratings</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть в главном окне</source>
+        <translation>&amp;Open in the Main Window</translation>
+    </message>
+    <message>
+        <source>&amp;Убрать столбец</source>
+        <translation>&amp;Remove Column</translation>
+    </message>
+    <message>
+        <source>&amp;Копировать</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Закрыть</source>
+        <translation>C&amp;lose</translation>
+    </message>
+    <message>
+        <source>Оценки признаков</source>
+        <translation>Trait ratings</translation>
+    </message>
+    <message>
+        <source>Вероятные типы</source>
+        <translation>Probable types</translation>
+    </message>
+    <message>
+        <source>&amp;Признаки:</source>
+        <translation>&amp;Traits:</translation>
+    </message>
+    <message>
+        <source>&amp;Типы:</source>
+        <translation>T&amp;ypes:</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось добавить в сравнение:
+%1</source>
+        <translation>Could not add to the comparison:
+%1</translation>
+    </message>
+    <message>
+        <source>Главное окно</source>
+        <translation>Main window</translation>
+    </message>
+</context>
+<context>
     <name>TDocumentCommands</name>
     <message>
         <source>Команды</source>
@@ -461,6 +593,10 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
         <source>&amp;Сброс</source>
         <translation>Re&amp;set</translation>
     </message>
+    <message>
+        <source>С&amp;равнить оценки…</source>
+        <translation>Co&amp;mpare Ratings…</translation>
+    </message>
 </context>
 <context>
     <name>TRatingsDocument</name>
@@ -558,6 +694,10 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
     <message>
         <source>Оценки не сохранены ни в одном файле. Сохранить их?</source>
         <translation>The ratings are not saved in any file. Save them?</translation>
+    </message>
+    <message>
+        <source>Сравнить оценки</source>
+        <translation>Compare Ratings</translation>
     </message>
 </context>
 <context>

@@ -129,7 +129,12 @@ CommandLine ReadCommandLine(int& argc, char** argv) {
         QCoreApplication::translate(
             "CommandLine", "Show the window in LANGUAGE: ru or en (default: the system's)."),
         QStringLiteral("LANGUAGE"));
-    parser.addOptions({help, version, language});
+    const QCommandLineOption compare(
+        QStringLiteral("compare"),
+        QCoreApplication::translate("CommandLine",
+                                    "Show the ratings FILEs given as the arguments side by side, "
+                                    "in a window beside the main window."));
+    parser.addOptions({help, version, language, compare});
     parser.addPositionalArgument(
         QStringLiteral("FILE|RATING-TEXT"),
         QCoreApplication::translate("CommandLine",
@@ -149,14 +154,17 @@ CommandLine ReadCommandLine(int& argc, char** argv) {
                                                           QCoreApplication::applicationVersion())));
     }
     CommandLine commandLine;
-    std::variant<TStart, QString> start = ReadStart(parser.positionalArguments());
-    if (const QString* message = std::get_if<QString>(&start)) {
+    if (parser.isSet(compare)) {
+        commandLine.compareFiles = parser.positionalArguments();
+    } else if (std::variant<TStart, QString> start = ReadStart(parser.positionalArguments());
+               const QString* message = std::get_if<QString>(&start)) {
         Write(stderr, *message + u'\n');
         return Ending(UsageError);
+    } else {
+        commandLine.start = std::get<TStart>(std::move(start));
+        if (!commandLine.start.problem.isEmpty())
+            Write(stderr, commandLine.start.problem + u'\n'); // the window opens all the same
     }
-    commandLine.start = std::get<TStart>(std::move(start));
-    if (!commandLine.start.problem.isEmpty())
-        Write(stderr, commandLine.start.problem + u'\n'); // the window opens all the same
     if (parser.isSet(language)) {
         const QString name = parser.value(language);
         commandLine.language = LanguageNamed(name);

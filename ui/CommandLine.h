@@ -7,6 +7,8 @@
 #include "Language.h"
 #include "StartArgument.h"
 
+#include <QStringList>
+
 #include <optional>
 
 // The start the command line asks for. Options and arguments that change the start add a field.
@@ -18,6 +20,8 @@ struct CommandLine {
     std::optional<Language> language;
     // The ratings file or rating text to start with.
     TStart start;
+    // With --compare: the files to show side by side, beside an empty main window.
+    std::optional<QStringList> compareFiles;
 };
 
 // Reads the arguments as QApplication would get them; they stay untouched for it. Writes the help,

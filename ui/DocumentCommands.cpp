@@ -97,6 +97,10 @@ TDocumentCommands::TDocumentCommands(QWidget& window, TRatingsHistory& history)
     window.installEventFilter(this);
 }
 
+tarvel::RatingArray TDocumentCommands::Ratings() const {
+    return history_.Ratings();
+}
+
 void TDocumentCommands::SetDialogs(TDocumentDialogs* dialogs) {
     dialogs_ = dialogs ? dialogs : &standardDialogs_;
 }

@@ -49,6 +49,15 @@ public:
 
     const Actions& MenuActions() const { return actions_; }
     QMenu* Menu() const { return menu_; }
+    TDocumentDialogs& Dialogs() const { return *dialogs_; }
+    // Where the last file was opened or saved, for the next dialog.
+    QString LastFolder() const { return recentFiles_.LastFolder(); }
+
+    // What "Открыть…" does with the file chosen: the ratings replace the window's, after the
+    // question when they would be lost, or a message says why the file was refused.
+    bool OpenFile(const QString& path);
+    // The ratings the sliders hold.
+    tarvel::RatingArray Ratings() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -65,7 +74,6 @@ private:
     void OpenRecent(const QString& path);
     void FillRecentMenu();
 
-    bool OpenFile(const QString& path);
     void ShowOpenProblem(const QString& path, const TFileReading& reading);
     void Bind(const QString& path);
     bool WriteFile(const QString& path);

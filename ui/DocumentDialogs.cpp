@@ -19,6 +19,10 @@ QString TStandardDialogs::OpenFileName(QWidget* window, const QString& folder) {
     return QFileDialog::getOpenFileName(window, tr("Открыть оценки"), folder, FileFilter());
 }
 
+QStringList TStandardDialogs::OpenFileNames(QWidget* window, const QString& folder) {
+    return QFileDialog::getOpenFileNames(window, tr("Сравнить оценки"), folder, FileFilter());
+}
+
 QString TStandardDialogs::SaveFileName(QWidget* window, const QString& proposal) {
     QFileDialog dialog(window, tr("Сохранить оценки"), proposal, FileFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);

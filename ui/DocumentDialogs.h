@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -16,6 +17,8 @@ public:
 
     // An empty path when the user cancels.
     virtual QString OpenFileName(QWidget* window, const QString& folder) = 0;
+    // Any number of files at once; none when the user cancels.
+    virtual QStringList OpenFileNames(QWidget* window, const QString& folder) = 0;
     virtual QString SaveFileName(QWidget* window, const QString& proposal) = 0;
     // Whether to save the ratings in the file named, or, with no name, in one still to choose.
     virtual SaveAnswer AskToSave(QWidget* window, const QString& fileName) = 0;
@@ -28,6 +31,7 @@ class TStandardDialogs : public TDocumentDialogs {
 
 public:
     QString OpenFileName(QWidget* window, const QString& folder) override;
+    QStringList OpenFileNames(QWidget* window, const QString& folder) override;
     QString SaveFileName(QWidget* window, const QString& proposal) override;
     SaveAnswer AskToSave(QWidget* window, const QString& fileName) override;
     void ShowProblem(QWidget* window, const QString& text) override;

@@ -45,15 +45,17 @@ QString Fault(const tarvel::RatingError& error) {
 
 } // namespace
 
+QString RatingFaultText(const tarvel::RatingError& error) {
+    return error.line == 0 ? Fault(error)
+                           : Translated(QT_TRANSLATE_NOOP("RatingErrorText", "строка %1: %2"))
+                                 .arg(QString::number(error.line), Fault(error));
+}
+
 QString RatingErrorText(const tarvel::RatingError& error) {
-    const QString fault = error.line == 0
-                              ? Fault(error)
-                              : Translated(QT_TRANSLATE_NOOP("RatingErrorText", "строка %1: %2"))
-                                    .arg(QString::number(error.line), Fault(error));
     return Translated(
                QT_TRANSLATE_NOOP(
                    "RatingErrorText",
                    "%1.\nТекст оценок — пятнадцать целых чисел от −4 до 4 через «|», например "
                    "3|2|1|0|0|0|0|0|0|0|0|0|0|0|0."))
-        .arg(fault);
+        .arg(RatingFaultText(error));
 }

@@ -7,5 +7,8 @@
 
 #include <QString>
 
+// The fault alone: "строка 3: поле 7 «abc» — не целое число".
+QString RatingFaultText(const tarvel::RatingError& error);
+
 // "строка 3: поле 7 «abc» — не целое число." and, on a line of its own, the form of a rating text.
 QString RatingErrorText(const tarvel::RatingError& error);

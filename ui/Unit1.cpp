@@ -8,6 +8,7 @@
 #include "CentreOnScreen.h"
 #include "ClickLabel.h"
 #include "Comb.h"
+#include "CompareForm.h"
 #include "ControlTips.h"
 #include "DesignFont.h"
 #include "DocumentCommands.h"
@@ -29,6 +30,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QHeaderView>
 #include <QLabel>
@@ -260,6 +262,11 @@ void TMainForm::CreateCommands() {
         sliders[trait] = Slider(trait);
     History = new TRatingsHistory(sliders, this);
     Commands = new TDocumentCommands(*this, *History);
+    CompareAction = new QAction(tr("С&равнить оценки…"), this);
+    CompareAction->setObjectName("ActionCompare");
+    connect(CompareAction, &QAction::triggered, this, &TMainForm::CompareRatings);
+    Commands->Menu()->addSeparator();
+    Commands->Menu()->addAction(CompareAction);
 }
 
 // "Файл" and "Правка", with the platform's standard keys.
@@ -271,6 +278,8 @@ void TMainForm::CreateMenuBar() {
     file->addMenu(document.recent);
     file->addAction(document.save);
     file->addAction(document.saveAs);
+    file->addSeparator();
+    file->addAction(CompareAction);
     file->addSeparator();
     QAction* exit = file->addAction(tr("В&ыход"), this, &TMainForm::BtnExitClick);
     exit->setObjectName("ActionExit");
@@ -290,6 +299,26 @@ void TMainForm::CreateMenuBar() {
     edit->addSeparator();
     QAction* reset = edit->addAction(tr("&Сброс"), this, &TMainForm::BtnResetClick);
     reset->setObjectName("ActionReset");
+}
+
+TCompareForm& TMainForm::CompareForm() {
+    if (!CompareWindow)
+        CompareWindow = std::make_unique<TCompareForm>(*Commands, *this);
+    return *CompareWindow;
+}
+
+void TMainForm::CompareRatings() {
+    const QStringList paths = Commands->Dialogs().OpenFileNames(this, Commands->LastFolder());
+    if (!paths.isEmpty())
+        CompareFiles(paths);
+}
+
+void TMainForm::CompareFiles(const QStringList& paths) {
+    TCompareForm& form = CompareForm();
+    form.show();
+    form.raise();
+    form.activateWindow();
+    form.AddFiles(paths);
 }
 
 TTrackBar* TMainForm::Slider(int trait) const {
@@ -321,6 +350,13 @@ void TMainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::PaletteChange && Label1) // none before the labels stand
         ToneAboutPanel();
+}
+
+// The comparison window goes with the main window, as the program's end.
+void TMainForm::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (CompareWindow)
+        CompareWindow->close();
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

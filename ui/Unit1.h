@@ -12,8 +12,10 @@
 #include "typology_tables.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -25,6 +27,7 @@ class QTreeWidget;
 class TAutoSizeLabel;
 class TClickLabel;
 class TCombForm;
+class TCompareForm;
 class TDocumentCommands;
 class TPanel;
 class TRatingsHistory;
@@ -51,12 +54,20 @@ public:
     // Open, save, copy, paste, drops and the question before changes are lost.
     TDocumentCommands& DocumentCommands() const { return *Commands; }
 
+    // The comparison window, built on its first use and kept, hidden when closed.
+    TCompareForm& CompareForm();
+    // "Сравнить оценки…": several files chosen at once, shown side by side.
+    void CompareRatings();
+    // The comparison window brought forward with these files added.
+    void CompareFiles(const QStringList& paths);
+
 signals:
     // Raised at the end of every run of the calculation action.
     void Calculated();
 
 protected:
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -107,6 +118,8 @@ private:
     TCombForm* CombForm = nullptr;
     TRatingsHistory* History = nullptr;
     TDocumentCommands* Commands = nullptr;
+    QAction* CompareAction = nullptr;
+    std::unique_ptr<TCompareForm> CompareWindow;
     TTypeChoice* TypeChoice = nullptr;
 
     std::array<QWidget*, RowControlCount> RowControls{};

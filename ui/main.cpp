@@ -29,5 +29,7 @@ int main(int argc, char* argv[]) {
     // Shown first, so that a message about the start file stands over the window.
     mainForm.show();
     mainForm.DocumentCommands().Start(commandLine.start);
+    if (commandLine.compareFiles)
+        mainForm.CompareFiles(*commandLine.compareFiles);
     return QApplication::exec();
 }

@@ -1,19 +1,25 @@
 // SPDX-License-Identifier: MIT
 // tarvel-ui-bench: how long the main window takes to answer one slider step (up to the refreshed
 // list, counter and rows on screen) and to open, against a bare window of the same size that is
-// opened the same way. Runs on the offscreen platform unless another one is asked for.
+// opened the same way, and how long the comparison window takes over many files. Runs on the
+// offscreen platform unless another one is asked for.
 
+#include "CompareForm.h"
+#include "DocumentCommands.h"
 #include "TrackBar.h"
 #include "Unit1.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -125,6 +131,66 @@ void MainFormChooseType(benchmark::State& state) {
     }
 }
 
+constexpr int ComparedFiles = 50;
+
+// Ratings files of random ratings, each trait drawn evenly from -4 to 4, the same in every run.
+struct RatingsFiles {
+    QTemporaryDir folder;
+    QStringList paths;
+
+    explicit RatingsFiles(int count) {
+        std::mt19937 random(count);
+        std::uniform_int_distribution<int> rating(-tarvel::MaxRating, tarvel::MaxRating);
+        for (int file = 0; file < count; ++file) {
+            QStringList fields;
+            for (int trait = 0; trait < tarvel::TraitCount; ++trait)
+                fields.append(QString::number(rating(random)));
+            paths.append(folder.filePath(QStringLiteral("rater%1.tarvel").arg(file)));
+            QFile out(paths.back());
+            if (out.open(QIODevice::WriteOnly))
+                out.write(fields.join(u'|').toUtf8() + '\n');
+        }
+    }
+};
+
+// A comparison window opened with all the files at once, up to its first frame.
+void CompareFormOpenWithFiles(benchmark::State& state) {
+    const RatingsFiles files(ComparedFiles);
+    TMainForm form;
+    for (auto _ : state) {
+        TCompareForm compare(form.DocumentCommands(), form);
+        compare.AddFiles(files.paths);
+        if (!ShowAndPaint(compare)) {
+            state.SkipWithError("the window was never painted");
+            return;
+        }
+        state.PauseTiming();
+        if (compare.RatingsCount() != ComparedFiles)
+            state.SkipWithError("a file was not compared");
+        state.ResumeTiming();
+    }
+}
+
+// One more file dropped on a window that holds the others, up to the repainted tables.
+void CompareFormAddOneFile(benchmark::State& state) {
+    const RatingsFiles files(ComparedFiles);
+    TMainForm form;
+    TCompareForm compare(form.DocumentCommands(), form);
+    compare.AddFiles(files.paths.mid(1));
+    if (!ShowAndPaint(compare)) {
+        state.SkipWithError("the window was never painted");
+        return;
+    }
+    for (auto _ : state) {
+        compare.AddFiles({files.paths.constFirst()});
+        compare.repaint();
+        state.PauseTiming();
+        compare.RemoveColumn(compare.RatingsCount() - 1);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -142,6 +208,10 @@ int main(int argc, char* argv[]) {
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BareForm/startup", BareFormStartup)
         ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("CompareForm/open_with_50_files", CompareFormOpenWithFiles)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CompareForm/add_50th_file", CompareFormAddOneFile)
+        ->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

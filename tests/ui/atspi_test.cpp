@@ -5,7 +5,10 @@
 // cannot take is told in a message box over its window. Qt's own accessibility
 // interfaces may say more than its bridge passes on, so these are read at the far end: Qt 6.4's
 // bridge passes the checkable state of no object, so the role is what tells that an item ticks.
+// The comparison window's traits table is a table with its headers, its cells said in words and
+// a disputed trait's cells described as such.
 
+#include "CompareForm.h"
 #include "main_form_fixture.h"
 #include "typology_tables.h"
 
@@ -34,12 +37,14 @@ constexpr quint32 RoleAlert = 2;
 constexpr quint32 RoleCheckBox = 7;
 constexpr quint32 RoleDialog = 16;
 constexpr quint32 RoleFrame = 23;
+constexpr quint32 RoleTable = 55;
 constexpr int StateChecked = 4;
 
 constexpr int ReplyTimeoutMs = 5000;
 constexpr int RegistrationTimeoutMs = 20000;
 
 constexpr char AccessibleInterface[] = "org.a11y.atspi.Accessible";
+constexpr char TableInterface[] = "org.a11y.atspi.Table";
 constexpr char RootPath[] = "/org/a11y/atspi/accessible/root";
 
 // An accessible object on the bus: the connection that serves it and its path there.
@@ -98,11 +103,22 @@ private:
             .toUInt();
     }
 
-    QString name(const Reference& object) {
+    QString property(const Reference& object, const QString& property) {
         const QDBusMessage reply =
             ask(object, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
-                {QString(AccessibleInterface), QStringLiteral("Name")});
+                {QString(AccessibleInterface), property});
         return qdbus_cast<QDBusVariant>(reply.arguments().value(0)).variant().toString();
+    }
+
+    QString name(const Reference& object) { return property(object, QStringLiteral("Name")); }
+
+    // What a table's method gives for `arguments`: a cell or a header.
+    std::optional<Reference> tablePart(const Reference& table, const QString& method,
+                                       const QVariantList& arguments) {
+        const QDBusMessage reply = ask(table, TableInterface, method, arguments);
+        if (reply.type() != QDBusMessage::ReplyMessage)
+            return std::nullopt;
+        return qdbus_cast<Reference>(reply.arguments().value(0));
     }
 
     bool hasState(const Reference& object, int state) {
@@ -290,6 +306,45 @@ private slots:
         QVERIFY(program.state() == QProcess::Running);
         const QStringList errors = QString::fromUtf8(program.readAllStandardError()).split('\n');
         QVERIFY2(errors.contains(standardError), qPrintable(errors.join('\n')));
+    }
+
+    void comparisonTableIsReadWithItsHeadersAndCells() {
+        QTemporaryDir folder;
+        QStringList files;
+        for (const auto& [rater, text] : {std::pair{"anna", "3|2|1|0|0|0|0|0|0|0|0|0|0|0|0"},
+                                          std::pair{"boris", "2|3|-1|2|0|0|0|0|0|0|0|0|0|0|0"}}) {
+            files.append(folder.filePath(QStringLiteral("%1.tarvel").arg(rater)));
+            QFile file(files.back());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(text) + '\n');
+        }
+        form->CompareFiles(files);
+        TCompareForm& compare = form->CompareForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&compare));
+
+        const std::optional<Reference> comparison = window(compare.windowTitle());
+        QVERIFY2(comparison, qPrintable(compare.windowTitle()));
+        const std::optional<Reference> table = findBelow(*comparison, [&](const Reference& object) {
+            return role(object) == RoleTable && name(object) == QStringLiteral("Оценки признаков");
+        });
+        QVERIFY(table);
+        const std::optional<Reference> header =
+            tablePart(*table, QStringLiteral("GetColumnHeader"), {2});
+        QVERIFY(header);
+        QCOMPARE(name(*header), QStringLiteral("boris"));
+        const std::optional<Reference> rowHeader =
+            tablePart(*table, QStringLiteral("GetRowHeader"), {0});
+        QVERIFY(rowHeader);
+        QCOMPARE(name(*rowHeader), QStringLiteral("Экстраверсия — Интроверсия"));
+        const std::optional<Reference> cell =
+            tablePart(*table, QStringLiteral("GetAccessibleAt"), {0, 2});
+        QVERIFY(cell);
+        QCOMPARE(name(*cell), QStringLiteral("Интроверсия, уверенность 2 из 4"));
+        const std::optional<Reference> disputed =
+            tablePart(*table, QStringLiteral("GetAccessibleAt"), {2, 2});
+        QVERIFY(disputed);
+        QCOMPARE(property(*disputed, QStringLiteral("Description")),
+                 QStringLiteral("Спорный признак: оценки склоняются к разным полюсам"));
     }
 };
 

@@ -61,7 +61,8 @@ private slots:
         QVERIFY2(outcome.out.startsWith(QStringLiteral("Usage: ")), qPrintable(outcome.out));
         QVERIFY2(outcome.out.section(u'\n', 0, 0).endsWith(QStringLiteral("[FILE|RATING-TEXT]")),
                  qPrintable(outcome.out));
-        for (const char* option : {"-h, --help", "-V, --version", "--language <LANGUAGE>"})
+        for (const char* option :
+             {"-h, --help", "-V, --version", "--language <LANGUAGE>", "--compare"})
             QVERIFY2(outcome.out.contains(QLatin1String(option)), option);
         // Qt's options are taken, not advertised one by one.
         QVERIFY(!outcome.out.contains(QStringLiteral("--platformpluginpath")));

@@ -138,7 +138,7 @@ private slots:
                              action->shortcut().toString(QKeySequence::PortableText));
         QCOMPARE(items, QStringList({"&Открыть… Ctrl+O", "&Сохранить Ctrl+S",
                                      "Сохранить &как… Ctrl+Shift+S", "&Копировать Ctrl+C",
-                                     "&Вставить Ctrl+V"}));
+                                     "&Вставить Ctrl+V", "С&равнить оценки… "}));
     }
 
     void rightClickAnywhereOpensTheMenu_data() {

@@ -642,10 +642,12 @@ const QList<WindowText>& LanguageTest::windowTexts() {
              }
              return items.join(u'|');
          },
-         "&Файл:|&Открыть…|Открыть &недавний|&Сохранить|Сохранить &как…|В&ыход|&Правка:|&"
+         "&Файл:|&Открыть…|Открыть &недавний|&Сохранить|Сохранить &как…|С&равнить "
+         "оценки…|В&ыход|&Правка:|&"
          "Отменить|&Повторить|&Копировать|&Вставить|&Сброс|&Справка:|&Как читать результат|&О "
          "программе",
-         "&File:|&Open…|Open &Recent|&Save|Save &As…|E&xit|&Edit:|&Undo|&Redo|&Copy|&Paste|Re&set|&"
+         "&File:|&Open…|Open &Recent|&Save|Save &As…|Co&mpare "
+         "Ratings…|E&xit|&Edit:|&Undo|&Redo|&Copy|&Paste|Re&set|&"
          "Help:|&How to Read the Result|&About Tarvel"},
     };
     return texts;

@@ -86,11 +86,11 @@ private slots:
     void fileMenuReadsAsDesigned() {
         const QMenu* file = menuTitled("&Файл");
         QVERIFY(file);
-        QCOMPARE(
-            Items(*file),
-            QStringList({"&Открыть… " + Keys(QKeySequence::Open), "Открыть &недавний ▸",
-                         "&Сохранить " + Keys(QKeySequence::Save), "Сохранить &как… Ctrl+Shift+S",
-                         "—", ("В&ыход " + Keys(QKeySequence::Quit)).trimmed()}));
+        QCOMPARE(Items(*file),
+                 QStringList({"&Открыть… " + Keys(QKeySequence::Open), "Открыть &недавний ▸",
+                              "&Сохранить " + Keys(QKeySequence::Save),
+                              "Сохранить &как… Ctrl+Shift+S", "—", "С&равнить оценки…", "—",
+                              ("В&ыход " + Keys(QKeySequence::Quit)).trimmed()}));
     }
 
     void editMenuReadsAsDesigned() {

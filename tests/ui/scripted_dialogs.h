@@ -12,6 +12,7 @@ class ScriptedDialogs : public TDocumentDialogs {
 public:
     // The answers; an empty file name cancels its dialog.
     QString openFileName;
+    QStringList openFileNames;
     QString saveFileName;
     SaveAnswer saveAnswer = SaveAnswer::Cancel;
 
@@ -25,6 +26,10 @@ public:
     QString OpenFileName(QWidget*, const QString& folder) override {
         openFolders.append(folder);
         return openFileName;
+    }
+    QStringList OpenFileNames(QWidget*, const QString& folder) override {
+        openFolders.append(folder);
+        return openFileNames;
     }
     QString SaveFileName(QWidget*, const QString& proposal) override {
         saveProposals.append(proposal);
