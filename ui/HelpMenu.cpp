@@ -2,6 +2,7 @@
 #include "HelpMenu.h"
 
 #include "AboutBox.h"
+#include "PlaceBeside.h"
 #include "ResultHelp.h"
 
 #include <QAction>
@@ -22,10 +23,13 @@ THelpMenu::THelpMenu(QMainWindow& window) : QObject(&window), window_(window) {
     connect(about, &QAction::triggered, this, &THelpMenu::ShowAbout);
 }
 
-// Neither window is modal: the user may read while rating.
+// Neither window is modal: the user may read while rating, with the page beside the window
+// rather than over its sliders and list, where a dialog would open.
 void THelpMenu::ShowResultHelp() {
-    if (!resultHelp_)
+    if (!resultHelp_) {
         resultHelp_ = new TResultHelp(&window_);
+        PlaceBeside(*resultHelp_, window_);
+    }
     Bring(*resultHelp_);
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Where a window's first placement puts its frame on screens larger and smaller than the window.
+// Where a window's first placement puts its frame on screens larger and smaller than the window:
+// the main window centred, a page read beside it next to it.
 
 #include "CentreOnScreen.h"
+#include "PlaceBeside.h"
 
 #include <QRect>
 #include <QTest>
@@ -12,6 +14,8 @@ class CentreOnScreenTest : public QObject {
 private slots:
     void placesTheFrame_data();
     void placesTheFrame();
+    void placesAPageBesideTheWindow_data();
+    void placesAPageBesideTheWindow();
 };
 
 void CentreOnScreenTest::placesTheFrame_data() {
@@ -49,6 +53,34 @@ void CentreOnScreenTest::placesTheFrame() {
         QVERIFY(available.contains(onScreen));
     else
         QVERIFY(available.contains(placed));
+}
+
+void CentreOnScreenTest::placesAPageBesideTheWindow_data() {
+    QTest::addColumn<QRect>("window");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("topLeft");
+
+    // The page's frame is about 530 x 490, the main window's 726 x 488.
+    QTest::newRow("room on the right: right of the window, level with its top")
+        << QRect(597, 296, 726, 488) << QRect(0, 0, 1920, 1080) << QPoint(1323, 296);
+    QTest::newRow("room on the left only: left of it")
+        << QRect(1100, 296, 726, 488) << QRect(0, 0, 1920, 1080) << QPoint(570, 296);
+    QTest::newRow("room on neither side: against the edge of the roomier one")
+        << QRect(200, 100, 726, 488) << QRect(0, 0, 1280, 900) << QPoint(750, 100);
+    QTest::newRow("a window low on the screen: the page raised to stay on it")
+        << QRect(597, 700, 726, 300) << QRect(0, 0, 1920, 1080) << QPoint(1323, 590);
+    QTest::newRow("a second screen to the right: beside it on that screen")
+        << QRect(2197, 277, 726, 488) << QRect(1920, 0, 1920, 1080) << QPoint(2923, 277);
+}
+
+void CentreOnScreenTest::placesAPageBesideTheWindow() {
+    QFETCH(QRect, window);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, topLeft);
+    const QSize page(530, 490);
+    const QPoint placed = BesideTopLeft(window, page, available);
+    QCOMPARE(placed, topLeft);
+    QVERIFY(available.contains(QRect(placed, page)));
 }
 
 QTEST_MAIN(CentreOnScreenTest)

@@ -12,8 +12,11 @@
 #include "url_catcher.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScreen>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -81,7 +84,7 @@ private slots:
         QTRY_VERIFY(shown<TAboutBox>("AboutBox"));
     }
 
-    // The page stays open beside the window; F1 again brings back the same one.
+    // The page stays open beside the window, hiding none of it; F1 again brings back the same one.
     void f1OpensTheResultHelpOnce() {
         activate();
         QTest::keyClick(form.get(), Qt::Key_F1);
@@ -89,6 +92,8 @@ private slots:
         QVERIFY(help);
         QVERIFY(!help->isModal());
         QCOMPARE(help->windowTitle(), QStringLiteral("Как читать результат"));
+        QVERIFY(!help->frameGeometry().intersects(form->frameGeometry()));
+        QVERIFY(form->screen()->availableGeometry().contains(help->frameGeometry()));
         activate();
         QTest::keyClick(form.get(), Qt::Key_F1);
         QCOMPARE(form->findChildren<TResultHelp*>().size(), 1);
@@ -155,5 +160,18 @@ private slots:
     }
 };
 
-QTEST_MAIN(HelpMenuTest)
+// On a screen as wide as a desktop's, with room beside the window, which the offscreen platform's
+// 800 x 600 screen does not have.
+int main(int argc, char* argv[]) {
+    QTemporaryFile screens;
+    if (!screens.open())
+        return 1;
+    screens.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920,
+                  "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    screens.flush();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    QApplication application(argc, argv);
+    HelpMenuTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "help_menu_test.moc"
