@@ -3,6 +3,7 @@
 // saving ratings files, the title, copy and paste, drops, and the question before changes are lost.
 
 #include "main_form_fixture.h"
+#include "system_words.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -250,7 +251,7 @@ private slots:
         QTest::newRow("empty") << QByteArray("") << "текста оценок нет.\n" + RatingTextForm;
         QTest::newRow("not text") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
                                   << "это не текстовый файл.\n" + RatingTextForm;
-        QTest::newRow("missing") << QByteArray() << "No such file or directory";
+        QTest::newRow("missing") << QByteArray() << MissingFileWords();
     }
     void aFileThatBreaksTheRulesChangesNothing() {
         QFETCH(QByteArray, contents);
@@ -316,7 +317,7 @@ private slots:
         QCOMPARE(dialogs.problems.size(), 1);
         QVERIFY2(dialogs.problems[0].contains(QDir::toNativeSeparators(unreachable)),
                  qPrintable(dialogs.problems[0]));
-        QVERIFY2(dialogs.problems[0].contains(QStringLiteral("No such file or directory")),
+        QVERIFY2(dialogs.problems[0].contains(MissingFolderWords()),
                  qPrintable(dialogs.problems[0]));
         QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель"));
         press(QKeySequence::Save); // still no file: the name is asked again
