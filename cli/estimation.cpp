@@ -30,9 +30,11 @@ void SayError(std::string_view message) {
 }
 
 Estimation::Estimation(OutputFormat format, Language language)
-    : format_(format), language_(language) {
+    : format_(format), language_(language), textRoom_(MaxReportLength(language)) {
     if (format_ == OutputFormat::Tsv) {
-        AppendTsvHeader(out_);
+        std::string header;
+        AppendTsvHeader(header);
+        out_.Append(header);
     }
 }
 
@@ -40,34 +42,42 @@ bool Estimation::Run(std::string_view text, std::string_view source, long number
     if (const std::optional<RatingError> error = CheckRatingText(text)) {
         return Reject(source, number, EnglishRatingError(*error));
     }
-    estimator_.EstimateTypes(text, resultList_);
-    const std::int32_t bases = estimator_.InfluencingBases();
     switch (format_) {
     case OutputFormat::Text:
-        AppendReport(resultList_, bases, language_, out_);
+        estimator_.EstimateTypes(text, resultList_);
+        out_.Commit(WriteReport(out_.Room(textRoom_), resultList_, estimator_.InfluencingBases(),
+                                language_));
         break;
     case OutputFormat::Tsv:
-        AppendTsvEstimate(number, estimator_.Ratings(), resultList_, bases, out_);
+        // The table lists the types in type order, so it needs no ranking.
+        estimator_.EstimatePercentages(text, percentages_);
+        out_.Commit(WriteTsvEstimate(out_.Room(MaxTsvEstimateLength), number, estimator_.Ratings(),
+                                     percentages_, estimator_.InfluencingBases()));
         break;
     case OutputFormat::Json:
-        AppendJsonEstimate(number, estimator_.Ratings(), resultList_, bases, language_, out_);
+        estimator_.EstimateTypes(text, resultList_);
+        out_.Commit(WriteJsonEstimate(out_.Room(MaxJsonEstimateLength), number,
+                                      estimator_.Ratings(), resultList_,
+                                      estimator_.InfluencingBases(), language_));
         break;
     }
-    return out_.size() < FlushThreshold || Flush();
+    return out_.Held().size() < FlushThreshold || Flush();
 }
 
 bool Estimation::Reject(std::string_view source, long number, std::string_view reason) {
     rejected_ = true;
+    std::string report;
     switch (format_) {
     case OutputFormat::Text:
         break;
     case OutputFormat::Tsv:
-        AppendTsvRejection(number, reason, out_);
+        AppendTsvRejection(number, reason, report);
         break;
     case OutputFormat::Json:
-        AppendJsonRejection(number, reason, out_);
+        AppendJsonRejection(number, reason, report);
         break;
     }
+    out_.Append(report);
     // The reports before it go out first, so both streams on one terminal keep the input's order.
     if (!Flush()) {
         return false;
@@ -77,12 +87,13 @@ bool Estimation::Reject(std::string_view source, long number, std::string_view r
 }
 
 bool Estimation::Flush() {
-    if (out_.empty()) {
+    const std::string_view held = out_.Held();
+    if (held.empty()) {
         return true;
     }
     const bool written =
-        std::fwrite(out_.data(), 1, out_.size(), stdout) == out_.size() && std::fflush(stdout) == 0;
-    out_.clear();
+        std::fwrite(held.data(), 1, held.size(), stdout) == held.size() && std::fflush(stdout) == 0;
+    out_.Clear();
     return written;
 }
 

@@ -4,6 +4,7 @@
 // message on standard error.
 
 #include "estimator.h"
+#include "report_buffer.h"
 #include "result_list.h"
 #include "table_names.h"
 
@@ -38,9 +39,11 @@ public:
 private:
     OutputFormat format_;
     Language language_;
+    std::size_t textRoom_;
     TypeEstimator estimator_;
     ResultList resultList_;
-    std::string out_;
+    TypePercentages percentages_{};
+    ReportBuffer out_;
     bool rejected_ = false;
 };
 

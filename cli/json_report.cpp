@@ -78,12 +78,12 @@ constexpr std::size_t TypeRoom = PrefixBlock + PercentBlock;
 
 } // namespace
 
-void AppendJsonEstimate(long input, const RatingArray& ratings, const ResultList& resultList,
-                        std::int32_t influencingBases, Language language, std::string& out) {
+const std::size_t MaxJsonEstimateLength = FrameLength + TypeCount * TypeRoom;
+
+char* WriteJsonEstimate(char* next, long input, const RatingArray& ratings,
+                        const ResultList& resultList, std::int32_t influencingBases,
+                        Language language) {
     const TypePrefixes& prefixes = TypePrefixesIn(language);
-    const std::size_t start = out.size();
-    out.resize(start + FrameLength + resultList.size() * TypeRoom);
-    char* next = out.data() + start;
     next = WriteText(next, InputKey);
     next = WriteNumber(next, input);
     next = WriteText(next, RatingsKey);
@@ -100,8 +100,7 @@ void AppendJsonEstimate(long input, const RatingArray& ratings, const ResultList
     if (!resultList.empty()) {
         next -= TypeSeparatorLength;
     }
-    next = WriteText(next, ObjectEnd);
-    out.resize(static_cast<std::size_t>(next - out.data()));
+    return WriteText(next, ObjectEnd);
 }
 
 void AppendJsonRejection(long input, std::string_view reason, std::string& out) {

@@ -10,14 +10,19 @@
 #include "result_list.h"
 #include "table_names.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace tarvel::cli {
 
-void AppendJsonEstimate(long input, const RatingArray& ratings, const ResultList& resultList,
-                        std::int32_t influencingBases, Language language, std::string& out);
+// Writes at `next` the object of the text numbered `input` that was estimated to `resultList` and
+// `influencingBases`, into room of MaxJsonEstimateLength bytes; returns the end of its line.
+char* WriteJsonEstimate(char* next, long input, const RatingArray& ratings,
+                        const ResultList& resultList, std::int32_t influencingBases,
+                        Language language);
+extern const std::size_t MaxJsonEstimateLength;
 
 void AppendJsonRejection(long input, std::string_view reason, std::string& out);
 

@@ -4,15 +4,23 @@
 #include "report_cells.h"
 #include "table_names.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tarvel::cli {
 namespace {
 
-// A type's cell with the tab before it: its percentage, or nothing for a type not listed.
+// A type's cell with the tab before it, indexed by its percentage plus one: the percentage, or
+// nothing for a type not listed.
 using TypeCell = FixedText<4>;
-constexpr std::array<TypeCell, MaxPercent + 1> PercentCells = PercentTexts<4>("\t", "");
-constexpr TypeCell EmptyCell = {{'\t'}, 1};
+constexpr std::array<TypeCell, MaxPercent + 2> TypeCells = [] {
+    std::array<TypeCell, MaxPercent + 2> cells{};
+    cells[NoPercentage + 1] = {{'\t'}, 1};
+    const auto percentCells = PercentTexts<4>("\t", "");
+    std::copy(percentCells.begin(), percentCells.end(), cells.begin() + 1);
+    return cells;
+}();
+static_assert(NoPercentage == -1);
 
 // The input's number, the ratings and the bases, each with the tab after it; the empty error;
 // the type cells; the line end.
@@ -20,6 +28,8 @@ constexpr std::size_t MaxRowLength = MaxNumberLength + 1 + MaxRatingTextLength +
                                      MaxNumberLength + 1 + TypeCount * sizeof(TypeCell::text) + 1;
 
 } // namespace
+
+const std::size_t MaxTsvEstimateLength = MaxRowLength;
 
 void AppendTsvHeader(std::string& out) {
     out += "input\tratings\tbases\terror";
@@ -30,27 +40,19 @@ void AppendTsvHeader(std::string& out) {
     out += '\n';
 }
 
-void AppendTsvEstimate(long input, const RatingArray& ratings, const ResultList& resultList,
-                       std::int32_t influencingBases, std::string& out) {
-    std::array<const TypeCell*, TypeCount> cells;
-    cells.fill(&EmptyCell);
-    for (const ResultEntry& entry : resultList) {
-        cells[entry.Type] = &PercentCells[PercentValue(entry)];
-    }
-    const std::size_t start = out.size();
-    out.resize(start + MaxRowLength);
-    char* next = out.data() + start;
+char* WriteTsvEstimate(char* next, long input, const RatingArray& ratings,
+                       const TypePercentages& percentages, std::int32_t influencingBases) {
     next = WriteNumber(next, input);
     *next++ = '\t';
     next = WriteRatings(next, ratings, RatingDelimiter);
     *next++ = '\t';
     next = WriteNumber(next, influencingBases);
     *next++ = '\t'; // the error cell stays empty
-    for (const TypeCell* cell : cells) {
-        next = cell->WriteAt(next);
+    for (const std::int8_t percent : percentages) {
+        next = TypeCells[percent + 1].WriteAt(next);
     }
     *next++ = '\n';
-    out.resize(static_cast<std::size_t>(next - out.data()));
+    return next;
 }
 
 void AppendTsvRejection(long input, std::string_view reason, std::string& out) {

@@ -4,9 +4,10 @@
 // one row for every text, estimated or rejected, in input order. The columns are input, ratings,
 // bases, error and one per type, headed by its code, holding its whole percentage or nothing.
 
+#include "estimator.h"
 #include "rating_text.h"
-#include "result_list.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,9 +16,11 @@ namespace tarvel::cli {
 
 void AppendTsvHeader(std::string& out);
 
-// The row of the text numbered `input` that was estimated to `resultList` and `influencingBases`.
-void AppendTsvEstimate(long input, const RatingArray& ratings, const ResultList& resultList,
-                       std::int32_t influencingBases, std::string& out);
+// Writes at `next` the row of the text numbered `input` that was estimated to `percentages` and
+// `influencingBases`, into room of MaxTsvEstimateLength bytes; returns the end of the row.
+char* WriteTsvEstimate(char* next, long input, const RatingArray& ratings,
+                       const TypePercentages& percentages, std::int32_t influencingBases);
+extern const std::size_t MaxTsvEstimateLength;
 
 // The row of a rejected text: its number and the reason, every other cell empty. The reason holds
 // no TAB or line break: the field it quotes shows them as escapes.

@@ -41,15 +41,16 @@ constexpr std::string_view LineEnd = "%\n";
 
 } // namespace
 
-void AppendReport(const ResultList& resultList, std::int32_t influencingBases, Language language,
-                  std::string& out) {
+std::size_t MaxReportLength(Language language) {
+    // The counter's number has at most as many digits as the number of all bases.
+    return TypeCount * (PrefixBlock + PercentTextLength + LineEnd.size()) +
+           InfluencingBasesText(BasisCount, language).size() + 2;
+}
+
+char* WriteReport(char* next, const ResultList& resultList, std::int32_t influencingBases,
+                  Language language) {
     const std::string& counter = InfluencingBasesText(influencingBases, language);
     const LinePrefixes& prefixes = LinePrefixesIn(language);
-    const std::size_t start = out.size();
-    // Room for every line written as whole blocks, cut to the bytes written at the end.
-    out.resize(start + resultList.size() * (PrefixBlock + PercentTextLength + LineEnd.size()) +
-               counter.size() + 2);
-    char* next = out.data() + start;
     for (auto entry = resultList.end(); entry != resultList.begin();) {
         --entry;
         const LinePrefix& prefix = prefixes[entry->Type];
@@ -64,7 +65,15 @@ void AppendReport(const ResultList& resultList, std::int32_t influencingBases, L
     next += counter.size();
     *next++ = '\n';
     *next++ = '\n';
-    out.resize(static_cast<std::size_t>(next - out.data()));
+    return next;
+}
+
+void AppendReport(const ResultList& resultList, std::int32_t influencingBases, Language language,
+                  std::string& out) {
+    const std::size_t start = out.size();
+    out.resize(start + MaxReportLength(language));
+    char* const end = WriteReport(out.data() + start, resultList, influencingBases, language);
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }
 
 } // namespace tarvel

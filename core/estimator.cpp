@@ -155,17 +155,26 @@ constexpr std::array<PercentText, 101> MakePercentTexts() {
 // "%3d" of every whole percentage.
 constexpr std::array<PercentText, 101> PercentTexts = MakePercentTexts();
 
-void ListPercentages(const TypeVector& scores, ResultList& resultList) {
+double TotalScore(const TypeVector& scores) {
     double total = 0.0;
     for (const double score : scores) {
         total += score;
     }
+    return total;
+}
+
+int PercentOf(double score, double total) {
+    return RoundHalfToEven(score * 100.0 / total);
+}
+
+void ListPercentages(const TypeVector& scores, ResultList& resultList) {
+    const double total = TotalScore(scores);
     std::array<ResultEntry, TypeCount> entries;
     std::size_t count = 0;
     for (int type = 0; type < TypeCount; ++type) {
         const double score = scores[type];
         if (score > 0.0) {
-            entries[count++] = {PercentTexts[RoundHalfToEven(score * 100.0 / total)], type};
+            entries[count++] = {PercentTexts[PercentOf(score, total)], type};
         }
     }
     resultList.Assign({entries.data(), count});
@@ -206,10 +215,23 @@ const std::string& InfluencingBasesText(std::int32_t influencingBases) {
 TypeEstimator::TypeEstimator() : kernel_(RunnableKernels().front().score) {}
 
 void TypeEstimator::EstimateTypes(std::string_view ratingText, ResultList& resultList) {
-    if (!ParsePlainRatings(ratingText)) {
-        ParseRatings(ratingText);
+    ParseRatings(ratingText);
+    if (ScoreTypes()) {
+        ListPercentages(typeScores_, resultList);
+    } else {
+        resultList = NothingRated().resultList;
     }
-    ScoreTypes(resultList);
+}
+
+void TypeEstimator::EstimatePercentages(std::string_view ratingText, TypePercentages& percentages) {
+    ParseRatings(ratingText);
+    ScoreTypes();
+    const double total = TotalScore(typeScores_);
+    for (int type = 0; type < TypeCount; ++type) {
+        const double score = typeScores_[type];
+        percentages[type] =
+            score > 0.0 ? static_cast<std::int8_t>(PercentOf(score, total)) : NoPercentage;
+    }
 }
 
 bool TypeEstimator::ParsePlainRatings(std::string_view ratingText) {
@@ -241,6 +263,9 @@ bool TypeEstimator::ParsePlainRatings(std::string_view ratingText) {
 }
 
 void TypeEstimator::ParseRatings(std::string_view ratingText) {
+    if (ParsePlainRatings(ratingText)) {
+        return;
+    }
     std::size_t position = 1;
     std::string more;
     std::string field;
@@ -254,7 +279,7 @@ void TypeEstimator::ParseRatings(std::string_view ratingText) {
     }
 }
 
-void TypeEstimator::ScoreTypes(ResultList& resultList) {
+bool TypeEstimator::ScoreTypes() {
     ScoringInput input;
     unsigned ratedTraits = 0;
     for (int trait = 0; trait < TraitCount; ++trait) {
@@ -266,14 +291,13 @@ void TypeEstimator::ScoreTypes(ResultList& resultList) {
         const NothingRatedEstimate& estimate = NothingRated();
         influencingBases_ = BasisCount;
         typeScores_ = estimate.scores;
-        resultList = estimate.resultList;
-        return;
+        return false;
     }
     // Only the bases that carry the most rated traits take part.
     const RowSet rows = TakingPartRows(ratedTraits);
     input.rows = &rows;
     influencingBases_ = kernel_(input, typeScores_);
-    ListPercentages(typeScores_, resultList);
+    return true;
 }
 
 } // namespace tarvel

@@ -15,6 +15,10 @@
 
 namespace tarvel {
 
+// Each type's whole percentage, in type order.
+using TypePercentages = std::array<std::int8_t, TypeCount>;
+inline constexpr std::int8_t NoPercentage = -1;
+
 // The counter shown under the list: "Число влияющих базисов: N из 840", for N from 0 to 840. The
 // texts are made once, so showing one allocates nothing.
 const std::string& InfluencingBasesText(std::int32_t influencingBases);
@@ -30,17 +34,23 @@ public:
     // Parses `ratingText`, then clears `resultList` and fills it with one entry per type whose
     // score is positive; InfluencingBases() then tells how many bases took part.
     void EstimateTypes(std::string_view ratingText, ResultList& resultList);
+    // The same estimate as each type's whole percentage in type order, without the list's order:
+    // NoPercentage for a type whose score is exactly 0, which the list leaves out.
+    void EstimatePercentages(std::string_view ratingText, TypePercentages& percentages);
 
     std::int32_t InfluencingBases() const { return influencingBases_; }
     const RatingArray& Ratings() const { return ratings_; }
     const std::array<double, TypeCount>& TypeScores() const { return typeScores_; }
 
 private:
+    // A plain text directly, any other through the field splitter.
     void ParseRatings(std::string_view ratingText);
     // Returns false, leaving nothing changed, unless the text is fifteen fields of one digit from
     // 0 to 4, each with an optional minus sign.
     bool ParsePlainRatings(std::string_view ratingText);
-    void ScoreTypes(ResultList& resultList);
+    // Sets the scores and the number of bases; false when nothing is rated, which every estimate
+    // of that kind shares.
+    bool ScoreTypes();
 
     ScoringKernel kernel_;
     RatingArray ratings_{};

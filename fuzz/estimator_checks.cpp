@@ -138,6 +138,21 @@ void CheckEstimates(std::string_view text) {
     // The ratings it now holds, composed as a text, are exactly fifteen fields: the literal steps
     // see all of them and start from nothing else.
     CheckSameAsLiteral(ComposeRatingText(reused.Ratings()), reused, reusedResults);
+
+    // The percentages in type order are the list's, with none for a type the list leaves out, and
+    // read the text as the list's estimate did.
+    TypeEstimator inTypeOrder;
+    TypePercentages percentages;
+    inTypeOrder.EstimatePercentages(ComposeRatingText(EarlierRatings), percentages);
+    inTypeOrder.EstimatePercentages(text, percentages);
+    FUZZ_REQUIRE(inTypeOrder.Ratings() == reused.Ratings());
+    FUZZ_REQUIRE(inTypeOrder.InfluencingBases() == reused.InfluencingBases());
+    TypePercentages listed;
+    listed.fill(NoPercentage);
+    for (const ResultEntry& entry : reusedResults) {
+        listed[entry.Type] = static_cast<std::int8_t>(std::stoi(std::string(entry.Text())));
+    }
+    FUZZ_REQUIRE(percentages == listed);
 }
 
 } // namespace tarvel::fuzz

@@ -46,6 +46,9 @@ trap 'kill $pid 2>/dev/null || true' EXIT
 
 window=$(xdotool search --sync --onlyvisible --name '^(Тарвель|Tarvel)$' | head -n 1)
 sleep 1
+# The designed client area is 439 pixels high; the menu bar above it takes the rest of the window.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+top=$((HEIGHT - 439))
 # Rate two traits from the keyboard: Tab brings the focus to the first slider. (Without a window
 # manager xdotool warns about the input focus; the warnings are noise.)
 xdotool key --window "$window" --delay 100 Tab Left Left Left Tab Right Right 2>/dev/null
@@ -55,10 +58,10 @@ if ((type_chosen)); then
         Tab Tab Tab Tab Tab Tab Tab Tab Right 2>/dev/null
 fi
 # Switch on "Подсвечивать степень уверенности", the check box under the counter.
-xdotool mousemove --window "$window" 470 396 click 1 2>/dev/null
+xdotool mousemove --window "$window" 470 $((top + 396)) click 1 2>/dev/null
 if ((type_chosen)); then
     # The first row of the result list.
-    xdotool mousemove --window "$window" 540 112 click 1 2>/dev/null
+    xdotool mousemove --window "$window" 540 $((top + 112)) click 1 2>/dev/null
 fi
 sleep 1
 mkdir -p "$(dirname "$output")"

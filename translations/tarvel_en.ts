@@ -76,7 +76,7 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
     </message>
     <message>
         <source>%1; расходится: %2</source>
-        <translation>%1; contradicting: %2</translation>
+        <translation>%1; against: %2</translation>
     </message>
 </context>
 <context>
@@ -226,15 +226,15 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
     </message>
     <message>
         <source>полей: %1, а нужно 15</source>
-        <translation>fields: %1, but 15 are needed</translation>
+        <translation>the number of fields is %1, not 15</translation>
     </message>
     <message>
         <source>строка длиннее %1 байт</source>
-        <translation>line longer than %1 bytes</translation>
+        <translation>longer than %1 bytes</translation>
     </message>
     <message>
         <source>второй текст оценок, а в файле он должен быть один</source>
-        <translation>a second rating text, where the file holds only one</translation>
+        <translation>a second rating text, but a file holds only one</translation>
     </message>
     <message>
         <source>текста оценок нет</source>
@@ -256,14 +256,33 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
     </message>
 </context>
 <context>
+    <name>TAboutBox</name>
+    <message>
+        <source>О программе</source>
+        <translation>About Tarvel</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Лицензия MIT</source>
+        <translation>MIT License</translation>
+    </message>
+    <message>
+        <source>Qt %1</source>
+        <translation>Qt %1</translation>
+    </message>
+</context>
+<context>
     <name>TCombForm</name>
     <message>
         <source>Комбинации типов</source>
-        <translation>Type combinations</translation>
+        <translation>Type Combinations</translation>
     </message>
     <message>
         <source>Выберите комбинацию типов для показа общих и различающихся признаков</source>
-        <translation>Choose a combination of types to show the traits they share and those they differ in</translation>
+        <translation>Tick types to see the traits they share and those they differ in</translation>
     </message>
     <message>
         <source>OK</source>
@@ -285,26 +304,6 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
         <translation>Commands</translation>
     </message>
     <message>
-        <source>Открыть…</source>
-        <translation>Open…</translation>
-    </message>
-    <message>
-        <source>Сохранить</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Сохранить как…</source>
-        <translation>Save As…</translation>
-    </message>
-    <message>
-        <source>Копировать</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>Вставить</source>
-        <translation>Paste</translation>
-    </message>
-    <message>
         <source>Не удалось открыть файл «%1»:
 %2</source>
         <translation>Could not open the file “%1”:
@@ -319,8 +318,47 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
     <message>
         <source>Текст не содержит оценок:
 %1</source>
-        <translation>The text holds no ratings:
+        <translation>Could not read ratings from the text:
 %1</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>Открыть &amp;недавний</source>
+        <translation>Open &amp;Recent</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;как…</source>
+        <translation>Save &amp;As…</translation>
+    </message>
+    <message>
+        <source>&amp;Копировать</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>&amp;Вставить</source>
+        <translation>&amp;Paste</translation>
+    </message>
+</context>
+<context>
+    <name>THelpMenu</name>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Как читать результат</source>
+        <translation>&amp;How to Read the Result</translation>
+    </message>
+    <message>
+        <source>&amp;О программе</source>
+        <translation>&amp;About Tarvel</translation>
     </message>
 </context>
 <context>
@@ -332,8 +370,8 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
     <message>
         <source>Оценка типа по признакам Рейнина
 © Разработчики программы «Тарвель»</source>
-        <translation>Type estimate from Reinin dichotomies
-© The developers of “Tarvel”</translation>
+        <translation>Type estimation from Reinin dichotomies
+© The Tarvel developers</translation>
     </message>
     <message>
         <source>https://ru.wikipedia.org/wiki/Соционика</source>
@@ -353,19 +391,19 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
     </message>
     <message>
         <source>Выбор</source>
-        <translation>Select</translation>
+        <translation>Presets</translation>
     </message>
     <message>
         <source>Автоматический расчет</source>
-        <translation>Automatic calculation</translation>
+        <translation>Calculate automatically</translation>
     </message>
     <message>
         <source>Подсвечивать степень уверенности </source>
-        <translation>Highlight the degree of confidence</translation>
+        <translation>Highlight confidence</translation>
     </message>
     <message>
         <source>Комбинации ...</source>
-        <translation>Combinations ...</translation>
+        <translation>Combine Types…</translation>
     </message>
     <message>
         <source>Тип</source>
@@ -377,7 +415,51 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
     </message>
     <message>
         <source>Число влияющих базисов: %1 из 840</source>
-        <translation>Influencing bases: %1 of 840</translation>
+        <translation>Bases used: %1 of 840</translation>
+    </message>
+    <message>
+        <source>Рассчитать вероятности типов по ползункам; нужна, пока автоматический расчет выключен</source>
+        <translation>Calculate the type probabilities from the sliders; needed while automatic calculation is off</translation>
+    </message>
+    <message>
+        <source>Вернуть все ползунки к 0</source>
+        <translation>Set every slider back to 0</translation>
+    </message>
+    <message>
+        <source>Закрыть программу</source>
+        <translation>Close the program</translation>
+    </message>
+    <message>
+        <source>Поставить ползунки по одному типу или по общим признакам нескольких типов</source>
+        <translation>Set the sliders from one type, or from what several types have in common</translation>
+    </message>
+    <message>
+        <source>Сколько базисов (четвёрок признаков, задающих тип) участвует в расчете: только те, в которых оценено больше всего признаков. Подробнее — «Как читать результат» (F1)</source>
+        <translation>How many bases (sets of four traits that determine a type) the estimate uses: only those with the most rated traits. More under “How to Read the Result” (F1)</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>В&amp;ыход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Правка</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Отменить</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Повторить</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;Сброс</source>
+        <translation>Re&amp;set</translation>
     </message>
 </context>
 <context>
@@ -386,6 +468,61 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
         <source>%1 — %2</source>
         <extracomment>The window title: the program, then the open file&apos;s name.</extracomment>
         <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>TResultHelp</name>
+    <message>
+        <source>Как читать результат</source>
+        <translation>How to Read the Result</translation>
+    </message>
+    <message>
+        <source>Проценты</source>
+        <translation>Percentages</translation>
+    </message>
+    <message>
+        <source>Процент против типа — вероятность того, что это ваш тип, при ваших оценках: доля, которую тип набирает в сумме всех шестнадцати. Пока ничего не оценено, типы равны и у каждого 6% (6,25, округлённые). Проценты округляются по отдельности, поэтому их сумма может немного отличаться от 100. Тип, который оценки исключают совсем, в списке не показан.</source>
+        <translation>The percentage beside a type is the probability, given your ratings, that it is your type: the share the type gains of the total of all sixteen. While nothing is rated, the types are equal, at 6% each (6.25, rounded). Each percentage is rounded on its own, so together they may not make exactly 100. A type that your ratings rule out entirely is not listed.</translation>
+    </message>
+    <message>
+        <source>Почему после оценки ±4 типы уходят из списка</source>
+        <translation>Why a rating of ±4 removes types from the list</translation>
+    </message>
+    <message>
+        <source>Положение ползунка — ваша уверенность: 1 — лёгкое предпочтение, 4 — полная уверенность. Оценка прибавляет вес типам с выбранным полюсом и отнимает у типов с другим полюсом, тем больше, чем дальше ползунок от 0. При ±4 у типов с другим полюсом не остаётся ничего: вы уверены, что этот полюс не ваш, и они уходят из списка. Одна оценка −4 оставляет восемь типов из шестнадцати, по 12% у каждого.</source>
+        <translation>A slider’s position is your confidence: 1 is a slight leaning, 4 full certainty. A rating adds weight to the types with the chosen pole and takes it from the types with the other pole, the more the farther the slider is from 0. At ±4 nothing is left for the types with the other pole: you are sure that pole is not yours, so they leave the list. One rating of −4 leaves eight of the sixteen types, at 12% each.</translation>
+    </message>
+    <message>
+        <source>Почему число влияющих базисов падает</source>
+        <translation>Why the number of bases used falls</translation>
+    </message>
+    <message>
+        <source>Базис — четыре признака, которые вместе задают тип: на них у каждого из шестнадцати типов своё сочетание полюсов. Из пятнадцати признаков таких наборов 840. В расчёте участвуют только базисы, в которых оценено больше всего признаков: пока ничего не оценено, все 840, после одной оценки — 224 базиса с этим признаком. Как только в каком-то базисе оценены все четыре признака, считаются только полностью оценённые базисы, и каждый из них указывает на один тип — тот, что совпадает со всеми четырьмя оценками. Если оценены только четыре первых признака, такой базис один, и в списке остаётся один тип. Счётчик падает не оттого, что сведений стало меньше, а оттого, что расчёт опирается на самые полно оценённые базисы; когда оценены все пятнадцать признаков, их снова 840.</source>
+        <translation>A basis is four traits that together determine a type: on them, each of the sixteen types has a combination of poles of its own. The fifteen traits make 840 such sets. Only the bases with the most rated traits take part in the estimate: all 840 while nothing is rated, the 224 that hold the trait after one rating. As soon as some basis has all four of its traits rated, only fully rated bases count, and each of them singles out one type: the one that agrees with all four ratings. With only the first four traits rated there is one such basis, and one type is left in the list. So the counter falls not because there is less evidence, but because the estimate rests on the most fully rated bases; with all fifteen traits rated there are 840 of them again.</translation>
+    </message>
+    <message>
+        <source>Подсветка уверенности</source>
+        <translation>Confidence highlighting</translation>
+    </message>
+    <message>
+        <source>Полюс, к которому склоняется ползунок, выделен жирным. Пока отмечено «%1», полоса ползунка закрашена от 0 до его положения: чем длиннее полоса, тем увереннее оценка. Подсказка над ползунком называет его значение словами.</source>
+        <translation>The pole a slider leans towards is shown in bold. While “%1” is ticked, the slider’s track is coloured from 0 to its position: the longer the stripe, the surer the rating. The tooltip over a slider gives its value in words.</translation>
+    </message>
+    <message>
+        <source>Предустановки</source>
+        <translation>Presets</translation>
+    </message>
+    <message>
+        <source>«%1» открывает меню типов. Тип из меню ставит каждый ползунок к своему полюсу на 4: так выглядят оценки, во всём согласные с этим типом. В «%2» можно отметить несколько типов: признаки, общие для всех отмеченных, встают к общему полюсу на 4, а признаки, в которых они расходятся, — на 0. Так видно, что у типов общего и чем они различаются.</source>
+        <translation>“%1” opens a menu of types. A type from the menu sets every slider to that type’s pole at 4: the ratings of someone who fits the type in every trait. In “%2” you can tick several types: the traits that all the ticked types share go to their common pole at 4, and the traits they differ in go to 0. This shows what the types have in common and where they differ.</translation>
+    </message>
+    <message>
+        <source>Отметки выбранного типа</source>
+        <translation>The marks of a chosen type</translation>
+    </message>
+    <message>
+        <source>Щёлкните тип в списке или перейдите к нему стрелками, чтобы увидеть, почему он стоит на своём месте. Полюс этого типа в каждом признаке подчёркнут, а слева от строки стоит отметка: ✓ — ваша оценка совпадает с типом, ✗ — противоречит ему, точка — признак ещё не оценён. Крестики и точки — те оценки, которые решат вопрос. Esc или щелчок под строками списка снимает выбор.</source>
+        <translation>Click a type in the list, or move to it with the arrow keys, to see why it stands where it does. The type’s pole of every trait is underlined, and a mark left of each row says how your rating stands: ✓ it agrees with the type, ✗ it contradicts it, a dot means the trait is not rated yet. The crosses and dots are the ratings that would settle the question. Esc, or a click below the rows of the list, ends the choice.</translation>
     </message>
 </context>
 <context>
@@ -417,6 +554,10 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
     <message>
         <source>Отмена</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Оценки не сохранены ни в одном файле. Сохранить их?</source>
+        <translation>The ratings are not saved in any file. Save them?</translation>
     </message>
 </context>
 <context>
@@ -499,11 +640,11 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
     </message>
     <message>
         <source>Иррациональность</source>
-        <translation>Irrational</translation>
+        <translation>Irrationality</translation>
     </message>
     <message>
         <source>Беспечность</source>
-        <translation>Carefree</translation>
+        <translation>Carefreeness</translation>
     </message>
     <message>
         <source>Уступчивость</source>
@@ -511,39 +652,39 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
     </message>
     <message>
         <source>Статика</source>
-        <translation>Static</translation>
+        <translation>Statics</translation>
     </message>
     <message>
         <source>Демократизм</source>
-        <translation>Democratic</translation>
+        <translation>Democracy</translation>
     </message>
     <message>
         <source>Тактика</source>
-        <translation>Tactical</translation>
+        <translation>Tactics</translation>
     </message>
     <message>
         <source>Конструктивизм</source>
-        <translation>Constructivist</translation>
+        <translation>Constructivism</translation>
     </message>
     <message>
         <source>Позитивизм</source>
-        <translation>Positivist</translation>
+        <translation>Positivism</translation>
     </message>
     <message>
         <source>Рассудительность</source>
-        <translation>Judicious</translation>
+        <translation>Judiciousness</translation>
     </message>
     <message>
         <source>Веселость</source>
-        <translation>Merry</translation>
+        <translation>Merriment</translation>
     </message>
     <message>
         <source>Процесс (левый)</source>
-        <translation>Process (left)</translation>
+        <translation>Process (“left”)</translation>
     </message>
     <message>
         <source>Квестим</source>
-        <translation>Asking</translation>
+        <translation>Questim</translation>
     </message>
     <message>
         <source>Интроверсия</source>
@@ -559,51 +700,51 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
     </message>
     <message>
         <source>Рациональность</source>
-        <translation>Rational</translation>
+        <translation>Rationality</translation>
     </message>
     <message>
         <source>Предусмотрительность</source>
-        <translation>Farsighted</translation>
+        <translation>Farsightedness</translation>
     </message>
     <message>
         <source>Упрямство</source>
-        <translation>Obstinate</translation>
+        <translation>Obstinacy</translation>
     </message>
     <message>
         <source>Динамика</source>
-        <translation>Dynamic</translation>
+        <translation>Dynamics</translation>
     </message>
     <message>
         <source>Аристократизм</source>
-        <translation>Aristocratic</translation>
+        <translation>Aristocracy</translation>
     </message>
     <message>
         <source>Стратегия</source>
-        <translation>Strategic</translation>
+        <translation>Strategy</translation>
     </message>
     <message>
         <source>Эмотивность</source>
-        <translation>Emotivist</translation>
+        <translation>Emotivism</translation>
     </message>
     <message>
         <source>Негативизм</source>
-        <translation>Negativist</translation>
+        <translation>Negativism</translation>
     </message>
     <message>
         <source>Решительность</source>
-        <translation>Decisive</translation>
+        <translation>Decisiveness</translation>
     </message>
     <message>
         <source>Серьезность</source>
-        <translation>Serious</translation>
+        <translation>Seriousness</translation>
     </message>
     <message>
         <source>Результат (правый)</source>
-        <translation>Result (right)</translation>
+        <translation>Result (“right”)</translation>
     </message>
     <message>
         <source>Деклатим</source>
-        <translation>Declaring</translation>
+        <translation>Declatim</translation>
     </message>
 </context>
 <context>
@@ -613,12 +754,12 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
         <translation>not rated</translation>
     </message>
     <message>
-        <source>%1, %2 из %3</source>
-        <translation>%1, %2 of %3</translation>
-    </message>
-    <message>
         <source>Вероятности типов</source>
         <translation>Type probabilities</translation>
+    </message>
+    <message>
+        <source>%1, уверенность %2 из %3</source>
+        <translation>%1, confidence %2 of %3</translation>
     </message>
 </context>
 </TS>

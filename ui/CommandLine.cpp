@@ -155,6 +155,8 @@ CommandLine ReadCommandLine(int& argc, char** argv) {
         return Ending(UsageError);
     }
     commandLine.start = std::get<TStart>(std::move(start));
+    if (!commandLine.start.problem.isEmpty())
+        Write(stderr, commandLine.start.problem + u'\n'); // the window opens all the same
     if (parser.isSet(language)) {
         const QString name = parser.value(language);
         commandLine.language = LanguageNamed(name);

@@ -4,12 +4,11 @@
 #include "Language.h"
 #include "RatingErrorText.h"
 #include "RatingsFileIO.h"
+#include "RatingsHistory.h"
 #include "estimate_report.h"
 #include "estimator.h"
 #include "ratings_file.h"
 
-#include <QAbstractItemView>
-#include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -20,6 +19,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
+#include <QUndoStack>
 #include <QUrl>
 #include <QWidget>
 
@@ -27,36 +27,62 @@
 
 namespace {
 
-constexpr char RatingsFileSuffix[] = "tarvel";
+// The platform's keys for a command, or `fallback` where it has none (Save As on Windows).
+QList<QKeySequence> KeysOr(QKeySequence::StandardKey key, const QKeySequence& fallback) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty())
+        keys.append(fallback);
+    return keys;
+}
+
+// A menu item's text shows an ampersand only when it is doubled.
+QString MenuText(QString text) {
+    return text.replace(u'&', QStringLiteral("&&"));
+}
 
 } // namespace
 
-// The shortcuts belong to the window, so that they work wherever its focus is, and the menu shows
+// The shortcuts belong to the window, so that they work wherever its focus is, and the menus show
 // them beside the captions.
 template <typename Command>
-void TDocumentCommands::AddCommand(const QString& caption, const char* name,
-                                   const QKeySequence& shortcut, Command command) {
-    QAction* action = menu_->addAction(caption);
+QAction* TDocumentCommands::AddCommand(const QString& caption, const char* name,
+                                       const QList<QKeySequence>& shortcuts, Command command) {
+    auto* action = new QAction(caption, this);
     action->setObjectName(name);
-    action->setShortcut(shortcut);
+    action->setShortcuts(shortcuts);
     connect(action, &QAction::triggered, this, [this, command] { std::invoke(command, *this); });
     window_.addAction(action);
+    return action;
 }
 
-TDocumentCommands::TDocumentCommands(QWidget& window, const TSliderRow& sliders)
-    : QObject(&window), window_(window), sliders_(sliders), document_(window.windowTitle()) {
+TDocumentCommands::TDocumentCommands(QWidget& window, TRatingsHistory& history)
+    : QObject(&window), window_(window), history_(history), document_(window.windowTitle()) {
     setObjectName("DocumentCommands");
+    actions_.open =
+        AddCommand(tr("&Открыть…"), "ActionOpen", QKeySequence::keyBindings(QKeySequence::Open),
+                   &TDocumentCommands::Open);
+    actions_.recent = new QMenu(tr("Открыть &недавний"), &window);
+    actions_.recent->setObjectName("RecentMenu");
+    actions_.save =
+        AddCommand(tr("&Сохранить"), "ActionSave", QKeySequence::keyBindings(QKeySequence::Save),
+                   [](TDocumentCommands& self) { self.Save(); });
+    actions_.saveAs = AddCommand(tr("Сохранить &как…"), "ActionSaveAs",
+                                 KeysOr(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+                                 [](TDocumentCommands& self) { self.SaveAs(); });
+    actions_.copy =
+        AddCommand(tr("&Копировать"), "ActionCopy", QKeySequence::keyBindings(QKeySequence::Copy),
+                   &TDocumentCommands::Copy);
+    actions_.paste =
+        AddCommand(tr("&Вставить"), "ActionPaste", QKeySequence::keyBindings(QKeySequence::Paste),
+                   &TDocumentCommands::Paste);
+    FillRecentMenu();
+
     menu_ = new QMenu(&window);
     menu_->setObjectName("DocumentMenu");
     menu_->setAccessibleName(tr("Команды"));
-    AddCommand(tr("Открыть…"), "ActionOpen", QKeySequence::Open, &TDocumentCommands::Open);
-    AddCommand(tr("Сохранить"), "ActionSave", QKeySequence::Save,
-               [](TDocumentCommands& self) { self.Save(); });
-    AddCommand(tr("Сохранить как…"), "ActionSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
-               [](TDocumentCommands& self) { self.SaveAs(); });
+    menu_->addActions({actions_.open, actions_.save, actions_.saveAs});
     menu_->addSeparator();
-    AddCommand(tr("Копировать"), "ActionCopy", QKeySequence::Copy, &TDocumentCommands::Copy);
-    AddCommand(tr("Вставить"), "ActionPaste", QKeySequence::Paste, &TDocumentCommands::Paste);
+    menu_->addActions({actions_.copy, actions_.paste});
 
     // The Menu key reaches the window as a context menu event from the platform; Shift+F10 does
     // not everywhere.
@@ -66,8 +92,7 @@ TDocumentCommands::TDocumentCommands(QWidget& window, const TSliderRow& sliders)
     connect(popUp, &QAction::triggered, this, &TDocumentCommands::PopUpAtFocus);
     window.addAction(popUp);
 
-    for (QAbstractSlider* slider : sliders_)
-        connect(slider, &QAbstractSlider::valueChanged, this, &TDocumentCommands::UpdateTitle);
+    connect(&history_.Stack(), &QUndoStack::cleanChanged, this, &TDocumentCommands::UpdateTitle);
     window.setAcceptDrops(true);
     window.installEventFilter(this);
 }
@@ -77,18 +102,25 @@ void TDocumentCommands::SetDialogs(TDocumentDialogs* dialogs) {
 }
 
 void TDocumentCommands::Start(const TStart& start) {
-    if (!start.ratings)
-        return;
-    if (!start.filePath.isEmpty()) {
-        document_.Bind(start.filePath, *start.ratings);
-        lastFolder_ = QFileInfo(start.filePath).absolutePath();
+    std::optional<tarvel::RatingArray> ratings = start.ratings;
+    if (!ratings && !start.filePath.isEmpty()) {
+        // A file the command line could not take, read again to say why in the window's language.
+        const TFileReading reading = ReadRatingsFile(start.filePath);
+        if (!reading.ratings) {
+            ShowOpenProblem(start.filePath, reading);
+            return;
+        }
+        ratings = reading.ratings;
     }
-    SetRatings(*start.ratings);
-    UpdateTitle();
+    if (!ratings)
+        return;
+    history_.Start(*ratings);
+    if (!start.filePath.isEmpty())
+        Bind(start.filePath);
 }
 
 void TDocumentCommands::Open() {
-    const QString path = dialogs_->OpenFileName(&window_, lastFolder_);
+    const QString path = dialogs_->OpenFileName(&window_, recentFiles_.LastFolder());
     if (!path.isEmpty())
         OpenFile(path);
 }
@@ -98,7 +130,7 @@ bool TDocumentCommands::Save() {
 }
 
 bool TDocumentCommands::SaveAs() {
-    const QString proposal = document_.HasFile() ? document_.FilePath() : lastFolder_;
+    const QString proposal = document_.HasFile() ? document_.FilePath() : recentFiles_.LastFolder();
     const QString path = dialogs_->SaveFileName(&window_, proposal);
     return !path.isEmpty() && WriteFile(path);
 }
@@ -106,7 +138,7 @@ bool TDocumentCommands::SaveAs() {
 // The rating text on its own line first, so that it pastes into a file or a terminal; then the
 // estimate as tarvel-estimate prints it for that text, in the window's language.
 void TDocumentCommands::Copy() {
-    std::string text = tarvel::ComposeRatingText(Ratings());
+    std::string text = tarvel::ComposeRatingText(history_.Ratings());
     tarvel::TypeEstimator estimator;
     tarvel::ResultList resultList;
     estimator.EstimateTypes(text, resultList);
@@ -119,42 +151,74 @@ void TDocumentCommands::Paste() {
     TakeText(QApplication::clipboard()->text());
 }
 
+// A file that has gone leaves the list once it has been reported.
+void TDocumentCommands::OpenRecent(const QString& path) {
+    if (!OpenFile(path) && !QFileInfo::exists(path)) {
+        recentFiles_.Remove(path);
+        FillRecentMenu();
+    }
+}
+
+void TDocumentCommands::FillRecentMenu() {
+    QMenu& menu = *actions_.recent;
+    menu.clear();
+    const QStringList files = recentFiles_.Files();
+    for (qsizetype index = 0; index < files.size(); ++index) {
+        const QString& path = files[index];
+        QAction* item = menu.addAction(
+            QStringLiteral("&%1 %2").arg(index + 1).arg(MenuText(QDir::toNativeSeparators(path))));
+        connect(item, &QAction::triggered, this, [this, path] { OpenRecent(path); });
+    }
+    menu.setEnabled(!files.isEmpty());
+}
+
 // A file that breaks the rules changes nothing, and nothing is asked about it.
 bool TDocumentCommands::OpenFile(const QString& path) {
     const TFileReading reading = ReadRatingsFile(path);
     if (!reading.ratings) {
-        const QString reason =
-            reading.ratingError ? RatingErrorText(*reading.ratingError) : reading.systemReason;
-        dialogs_->ShowProblem(
-            &window_,
-            tr("Не удалось открыть файл «%1»:\n%2").arg(QDir::toNativeSeparators(path), reason));
+        ShowOpenProblem(path, reading);
         return false;
     }
-    if (!MayReplace())
+    if (!MayDiscard(ChangedSinceFile()))
         return false;
-    lastFolder_ = QFileInfo(path).absolutePath();
-    document_.Bind(path, *reading.ratings);
-    SetRatings(*reading.ratings);
-    UpdateTitle();
+    history_.Set(*reading.ratings);
+    Bind(path);
     return true;
 }
 
+void TDocumentCommands::ShowOpenProblem(const QString& path, const TFileReading& reading) {
+    const QString reason =
+        reading.ratingError ? RatingErrorText(*reading.ratingError) : reading.systemReason;
+    dialogs_->ShowProblem(
+        &window_,
+        tr("Не удалось открыть файл «%1»:\n%2").arg(QDir::toNativeSeparators(path), reason));
+}
+
+// The ratings shown are now the file's: the history's clean state, the title, the recent files.
+void TDocumentCommands::Bind(const QString& path) {
+    const QString absolutePath = QFileInfo(path).absoluteFilePath();
+    document_.Bind(absolutePath);
+    history_.Stack().setClean();
+    recentFiles_.Add(absolutePath);
+    recentFiles_.SetLastFolder(QFileInfo(absolutePath).absolutePath());
+    FillRecentMenu();
+    UpdateTitle();
+}
+
 bool TDocumentCommands::WriteFile(const QString& path) {
-    const tarvel::RatingArray ratings = Ratings();
-    lastFolder_ = QFileInfo(path).absolutePath();
-    if (const std::optional<QString> reason = WriteRatingsFile(path, ratings)) {
+    recentFiles_.SetLastFolder(QFileInfo(path).absolutePath());
+    if (const std::optional<QString> reason = WriteRatingsFile(path, history_.Ratings())) {
         dialogs_->ShowProblem(
             &window_,
             tr("Не удалось сохранить файл «%1»:\n%2").arg(QDir::toNativeSeparators(path), *reason));
         return false;
     }
-    document_.Bind(path, ratings);
-    UpdateTitle();
+    Bind(path);
     return true;
 }
 
-bool TDocumentCommands::MayReplace() {
-    if (!document_.Differs(Ratings()))
+bool TDocumentCommands::MayDiscard(bool unsaved) {
+    if (!unsaved)
         return true;
     switch (dialogs_->AskToSave(&window_, document_.FileName())) {
     case TDocumentDialogs::SaveAnswer::Save:
@@ -167,6 +231,18 @@ bool TDocumentCommands::MayReplace() {
     return false;
 }
 
+// Another file opened in its place leaves these ratings in the history, to undo back to; only the
+// file's changes ask first, as they always have.
+bool TDocumentCommands::ChangedSinceFile() const {
+    return document_.HasFile() && !history_.Stack().isClean();
+}
+
+// What closing the window would lose: a file's changes, or ratings that were never saved.
+bool TDocumentCommands::UnsavedAnywhere() const {
+    return document_.HasFile() ? !history_.Stack().isClean()
+                               : history_.Ratings() != tarvel::RatingArray{};
+}
+
 void TDocumentCommands::TakeText(const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     const tarvel::RatingsReading reading =
@@ -176,21 +252,19 @@ void TDocumentCommands::TakeText(const QString& text) {
             &window_, tr("Текст не содержит оценок:\n%1").arg(RatingErrorText(*reading.error)));
         return;
     }
-    SetRatings(*reading.ratings);
+    history_.Set(*reading.ratings);
 }
 
-// One local file with the ratings suffix; empty for anything else.
+// One local file, whatever its name; empty for anything else.
 QString TDocumentCommands::DroppedFile(const QMimeData& data) const {
     const QList<QUrl> urls = data.urls();
     if (urls.size() != 1 || !urls.constFirst().isLocalFile())
         return {};
-    const QString path = urls.constFirst().toLocalFile();
-    return QFileInfo(path).suffix().compare(RatingsFileSuffix, Qt::CaseInsensitive) == 0
-               ? path
-               : QString();
+    return urls.constFirst().toLocalFile();
 }
 
-// A file is taken on trust until it is read; a text only when it holds a rating.
+// A file is taken on trust until it is read, and refused then with the reason; a text only when
+// it holds a rating.
 bool TDocumentCommands::IsDroppable(const QMimeData& data) const {
     if (data.hasUrls())
         return !DroppedFile(data).isEmpty();
@@ -201,22 +275,10 @@ bool TDocumentCommands::IsDroppable(const QMimeData& data) const {
         .ratings.has_value();
 }
 
-tarvel::RatingArray TDocumentCommands::Ratings() const {
-    tarvel::RatingArray ratings{};
-    for (int trait = 0; trait < tarvel::TraitCount; ++trait)
-        ratings[trait] = sliders_[trait]->value();
-    return ratings;
-}
-
-// Trait by trait, as the presets do: each slider that moves raises its change, and with it the
-// calculation when that is automatic.
-void TDocumentCommands::SetRatings(const tarvel::RatingArray& ratings) {
-    for (int trait = 0; trait < tarvel::TraitCount; ++trait)
-        sliders_[trait]->setValue(ratings[trait]);
-}
-
+// Without a file the title is the program's alone; with one it names the file, and marks with
+// " *" the ratings changed since it was read or written.
 void TDocumentCommands::UpdateTitle() {
-    window_.setWindowTitle(document_.Title(Ratings()));
+    window_.setWindowTitle(document_.Title(!history_.Stack().isClean()));
 }
 
 void TDocumentCommands::PopUp(const QPoint& globalPosition) {
@@ -230,34 +292,20 @@ void TDocumentCommands::PopUpAtFocus() {
     PopUp(anchor.mapToGlobal(anchor.rect().center()));
 }
 
-// The sliders and the list keep a right click to themselves.
-bool TDocumentCommands::OnRowsOrList(const QPoint& globalPosition) const {
-    for (const QWidget* widget = window_.childAt(window_.mapFromGlobal(globalPosition));
-         widget && widget != &window_; widget = widget->parentWidget()) {
-        if (qobject_cast<const QAbstractSlider*>(widget) ||
-            qobject_cast<const QAbstractItemView*>(widget))
-            return true;
-    }
-    return false;
-}
-
 bool TDocumentCommands::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &window_)
         return false;
     switch (event->type()) {
     case QEvent::ContextMenu: {
         auto* request = static_cast<QContextMenuEvent*>(event);
-        if (request->reason() == QContextMenuEvent::Mouse) {
-            if (OnRowsOrList(request->globalPos()))
-                return false;
+        if (request->reason() == QContextMenuEvent::Mouse)
             PopUp(request->globalPos());
-        } else {
+        else
             PopUpAtFocus();
-        }
         return true;
     }
     case QEvent::Close:
-        if (!MayReplace()) {
+        if (!MayDiscard(UnsavedAnywhere())) {
             event->ignore();
             return true;
         }

@@ -1,42 +1,53 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The window's commands for keeping and sharing a rating: open and save a ratings file, copy the
-// rating with its estimate, paste a rating, take a dropped file or text, ask before changes are
-// lost. They come through a context menu on the window and through shortcuts that the menu shows.
-// A rating arrives as the type presets bring one: slider by slider, each moved one raising its
-// change.
+// The window's commands for keeping and sharing a rating: open a ratings file, one of the recent
+// ones or one handed over at start, save it, copy the rating with its estimate, paste a rating,
+// take a dropped file or text, and ask before closing would lose ratings. They come through the
+// menu bar, a context menu on the window and shortcuts. A rating arrives as one step of the
+// history, as the type presets bring one: slider by slider, each moved one raising its change.
 
 #include "DocumentDialogs.h"
 #include "RatingsDocument.h"
+#include "RatingsFileIO.h"
+#include "RecentFiles.h"
 #include "StartArgument.h"
 #include "rating_text.h"
 
 #include <QObject>
 #include <QString>
 
-#include <array>
-
-class QAbstractSlider;
+class QAction;
 class QKeySequence;
 class QMenu;
 class QMimeData;
 class QWidget;
-
-using TSliderRow = std::array<QAbstractSlider*, tarvel::TraitCount>;
+class TRatingsHistory;
 
 class TDocumentCommands : public QObject {
     Q_OBJECT
 
 public:
-    // Watches `window` for the context menu, drops and closing; `sliders` hold the ratings.
-    TDocumentCommands(QWidget& window, const TSliderRow& sliders);
+    // The commands as the menus show them.
+    struct Actions {
+        QAction* open = nullptr;
+        QMenu* recent = nullptr; // "Открыть недавний"
+        QAction* save = nullptr;
+        QAction* saveAs = nullptr;
+        QAction* copy = nullptr;
+        QAction* paste = nullptr;
+    };
+
+    // Watches `window` for the context menu, drops and closing; `history` holds the ratings.
+    TDocumentCommands(QWidget& window, TRatingsHistory& history);
 
     // Tests answer the dialogs instead of a user; nullptr brings the standard ones back.
     void SetDialogs(TDocumentDialogs* dialogs);
 
-    // The ratings the command line gave, bound to their file when they come from one.
+    // The ratings the command line gave, bound to their file when they come from one. A file it
+    // could not take leaves the ratings at 0, and a message box says why.
     void Start(const TStart& start);
 
+    const Actions& MenuActions() const { return actions_; }
     QMenu* Menu() const { return menu_; }
 
 protected:
@@ -44,34 +55,38 @@ protected:
 
 private:
     template <typename Command>
-    void AddCommand(const QString& caption, const char* name, const QKeySequence& shortcut,
-                    Command command);
+    QAction* AddCommand(const QString& caption, const char* name,
+                        const QList<QKeySequence>& shortcuts, Command command);
     void Open();
     bool Save();
     bool SaveAs();
     void Copy();
     void Paste();
+    void OpenRecent(const QString& path);
+    void FillRecentMenu();
 
     bool OpenFile(const QString& path);
+    void ShowOpenProblem(const QString& path, const TFileReading& reading);
+    void Bind(const QString& path);
     bool WriteFile(const QString& path);
-    // True when the ratings may be replaced: nothing to lose, or saved, or given up by the user.
-    bool MayReplace();
+    // Whether the ratings may go: nothing unsaved, saved now, or given up by the user.
+    bool MayDiscard(bool unsaved);
+    bool ChangedSinceFile() const;
+    bool UnsavedAnywhere() const;
     void TakeText(const QString& text);
     QString DroppedFile(const QMimeData& data) const;
     bool IsDroppable(const QMimeData& data) const;
 
-    tarvel::RatingArray Ratings() const;
-    void SetRatings(const tarvel::RatingArray& ratings);
     void UpdateTitle();
     void PopUp(const QPoint& globalPosition);
     void PopUpAtFocus();
-    bool OnRowsOrList(const QPoint& globalPosition) const;
 
     QWidget& window_;
-    TSliderRow sliders_;
+    TRatingsHistory& history_;
     TRatingsDocument document_;
+    TRecentFiles recentFiles_;
     TStandardDialogs standardDialogs_;
     TDocumentDialogs* dialogs_ = &standardDialogs_;
-    QString lastFolder_; // where the last file was opened or saved, for the next dialog
+    Actions actions_;
     QMenu* menu_ = nullptr;
 };

@@ -29,9 +29,11 @@ QString TStandardDialogs::SaveFileName(QWidget* window, const QString& proposal)
 }
 
 TDocumentDialogs::SaveAnswer TStandardDialogs::AskToSave(QWidget* window, const QString& fileName) {
-    QMessageBox box(QMessageBox::Question, window->windowTitle(),
-                    tr("Оценки изменились. Сохранить их в файл «%1»?").arg(fileName),
-                    QMessageBox::NoButton, window);
+    const QString question = fileName.isEmpty()
+                                 ? tr("Оценки не сохранены ни в одном файле. Сохранить их?")
+                                 : tr("Оценки изменились. Сохранить их в файл «%1»?").arg(fileName);
+    QMessageBox box(QMessageBox::Question, window->windowTitle(), question, QMessageBox::NoButton,
+                    window);
     QPushButton* save = box.addButton(tr("Сохранить"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(tr("Не сохранять"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(tr("Отмена"), QMessageBox::RejectRole);

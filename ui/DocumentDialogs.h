@@ -17,6 +17,7 @@ public:
     // An empty path when the user cancels.
     virtual QString OpenFileName(QWidget* window, const QString& folder) = 0;
     virtual QString SaveFileName(QWidget* window, const QString& proposal) = 0;
+    // Whether to save the ratings in the file named, or, with no name, in one still to choose.
     virtual SaveAnswer AskToSave(QWidget* window, const QString& fileName) = 0;
     virtual void ShowProblem(QWidget* window, const QString& text) = 0;
 };

@@ -4,26 +4,17 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
-void TRatingsDocument::Bind(const QString& filePath, const tarvel::RatingArray& ratings) {
-    filePath_ = filePath;
-    saved_ = ratings;
-}
-
 QString TRatingsDocument::FileName() const {
-    return QFileInfo(filePath_).fileName();
+    return HasFile() ? QFileInfo(filePath_).fileName() : QString();
 }
 
-bool TRatingsDocument::Differs(const tarvel::RatingArray& current) const {
-    return saved_ && *saved_ != current;
-}
-
-QString TRatingsDocument::Title(const tarvel::RatingArray& current) const {
+QString TRatingsDocument::Title(bool changed) const {
     if (!HasFile())
         return programTitle_;
     //: The window title: the program, then the open file's name.
     QString title =
         QCoreApplication::translate("TRatingsDocument", "%1 — %2").arg(programTitle_, FileName());
-    if (Differs(current))
+    if (changed)
         title += QStringLiteral(" *");
     return title;
 }

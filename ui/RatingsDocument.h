@@ -1,32 +1,27 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The file the window's ratings belong to: its name, the ratings it holds as last read or written,
-// and the window title that shows both ("Тарвель — anna.tarvel *").
-
-#include "rating_text.h"
+// The file the window's ratings belong to, and the window title that names it
+// ("Тарвель — anna.tarvel *").
 
 #include <QString>
-
-#include <optional>
 
 class TRatingsDocument {
 public:
     explicit TRatingsDocument(QString programTitle) : programTitle_(std::move(programTitle)) {}
 
-    // The file was read or written and holds `ratings`.
-    void Bind(const QString& filePath, const tarvel::RatingArray& ratings);
+    // The ratings were read from or written to the file.
+    void Bind(const QString& filePath) { filePath_ = filePath; }
 
     bool HasFile() const { return !filePath_.isEmpty(); }
     const QString& FilePath() const { return filePath_; }
+    // Empty with no file.
     QString FileName() const;
 
-    // Whether `current` would be lost without saving; never so with no file.
-    bool Differs(const tarvel::RatingArray& current) const;
-
-    QString Title(const tarvel::RatingArray& current) const;
+    // The program's title alone with no file; with one, its name, and " *" when `changed` since
+    // it was read or written.
+    QString Title(bool changed) const;
 
 private:
     QString programTitle_;
     QString filePath_;
-    std::optional<tarvel::RatingArray> saved_;
 };

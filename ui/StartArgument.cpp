@@ -6,7 +6,6 @@
 #include "tarvel_version.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace {
 
@@ -41,11 +40,13 @@ std::variant<TStart, QString> ReadStart(const QStringList& arguments) {
             tarvel::ReadRatingText(std::string_view(utf8.constData(), utf8.size()));
         if (!reading.ratings)
             return Message(ArgumentName(1), CommandLineWording(*reading.error));
-        return TStart{reading.ratings, {}};
+        return TStart{reading.ratings, {}, {}};
     }
     const TFileReading reading = ReadRatingsFile(argument);
     if (!reading.ratings)
-        return Message(argument, reading.ratingError ? CommandLineWording(*reading.ratingError)
-                                                     : reading.systemReason);
-    return TStart{reading.ratings, QFileInfo(argument).absoluteFilePath()};
+        return TStart{std::nullopt, argument,
+                      Message(argument, reading.ratingError
+                                            ? CommandLineWording(*reading.ratingError)
+                                            : reading.systemReason)};
+    return TStart{reading.ratings, argument, {}};
 }

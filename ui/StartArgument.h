@@ -12,10 +12,15 @@
 #include <variant>
 
 struct TStart {
-    std::optional<tarvel::RatingArray> ratings; // none: the program starts as it always has
-    QString filePath;                           // the file they come from, empty for a text
+    std::optional<tarvel::RatingArray> ratings; // none: nothing given, or a file not taken
+    QString filePath;                           // the ratings file named, as given
+    // Why the file could not be taken, for standard error in tarvel-estimate's wording
+    // ("tarvel: anna.tarvel: No such file or directory"); the window tells it again in its own.
+    QString problem;
 };
 
-// The start the positional arguments ask for, or a message for standard error in tarvel-estimate's
-// wording ("tarvel: argument 1: field 7 "abc" is not a rating from -4 to 4").
+// The start the positional arguments ask for, or a message for standard error in the same wording
+// ("tarvel: argument 1: field 7 "abc" is not a rating from -4 to 4") when the program has to end.
+// A file is read here, before the window's language is taken, so that its problem reads as it
+// always has.
 std::variant<TStart, QString> ReadStart(const QStringList& arguments);

@@ -8,14 +8,18 @@
 #include "CentreOnScreen.h"
 #include "ClickLabel.h"
 #include "Comb.h"
+#include "ControlTips.h"
 #include "DesignFont.h"
 #include "DocumentCommands.h"
 #include "FocusedButton.h"
+#include "HelpMenu.h"
 #include "MainFormDesign.h"
+#include "MenuButton.h"
 #include "Panel.h"
 #include "Placed.h"
 #include "PoleDescriptions.h"
 #include "ProgramIcon.h"
+#include "RatingsHistory.h"
 #include "SpokenTexts.h"
 #include "TableTexts.h"
 #include "TrackBar.h"
@@ -30,9 +34,11 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QUrl>
 
 #include <algorithm>
@@ -142,7 +148,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     setWindowIcon(ProgramIcon());
     CreateControls();
     FormCreate();
-    CreateDocumentCommands();
+    CreateCommands();
+    CreateMenuBar();
+    new THelpMenu(*this);
 }
 
 TMainForm::~TMainForm() {
@@ -150,9 +158,11 @@ TMainForm::~TMainForm() {
 }
 
 // The designed controls, created in tab order, which Qt takes as the focus chain. The window keeps
-// to the size of what it holds, which the client area fixes.
+// to the size of what it holds: the menu bar and the client area below it, which fixes its size,
+// so a maximize button would have nothing to do.
 void TMainForm::CreateControls() {
     setWindowTitle(tr(about::ProgramTitle));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setFont(DesignFont());
     auto* client = new QWidget(this);
     client->setFixedSize(ClientSize);
@@ -179,11 +189,16 @@ void TMainForm::CreateControls() {
     Label3->setFont(linkFont);
     Label3->setCursor(Qt::PointingHandCursor);
 
-    BtnSelect = NewButton(client, "BtnSelect", tr(BtnSelectCaption), BtnSelectPlace);
+    BtnSelect = Placed(new TMenuButton(tr(BtnSelectCaption), client), "BtnSelect", BtnSelectPlace);
     CBAuto = NewCheckBox(client, "CBAuto", tr(CBAutoCaption), CBAutoPlace);
     CBAuto->setChecked(true);
     Panel3 = NewPanel(client, "Panel3", Panel3Place);
     CBLight = NewCheckBox(client, "CBLight", tr(CBLightCaption), CBLightPlace);
+    BtnCalc->setToolTip(tr(tips::BtnCalc));
+    BtnReset->setToolTip(tr(tips::BtnReset));
+    BtnExit->setToolTip(tr(tips::BtnExit));
+    BtnSelect->setToolTip(tr(tips::BtnSelect));
+    Panel3->setToolTip(tr(tips::Counter));
 
     connect(BtnCalc, &QPushButton::clicked, this, &TMainForm::BtnCalcClick);
     connect(BtnReset, &QPushButton::clicked, this, &TMainForm::BtnResetClick);
@@ -239,21 +254,52 @@ void TMainForm::CreateTraitRow(int trait) {
     RowControls[RightPoleSlot + trait] = rightPole;
 }
 
-void TMainForm::CreateDocumentCommands() {
+void TMainForm::CreateCommands() {
     TSliderRow sliders{};
     for (int trait = 0; trait < tarvel::TraitCount; ++trait)
         sliders[trait] = Slider(trait);
-    Commands = new TDocumentCommands(*this, sliders);
+    History = new TRatingsHistory(sliders, this);
+    Commands = new TDocumentCommands(*this, *History);
+}
+
+// "Файл" and "Правка", with the platform's standard keys.
+void TMainForm::CreateMenuBar() {
+    const TDocumentCommands::Actions& document = Commands->MenuActions();
+    QMenu* file = menuBar()->addMenu(tr("&Файл"));
+    file->setObjectName("MenuFile");
+    file->addAction(document.open);
+    file->addMenu(document.recent);
+    file->addAction(document.save);
+    file->addAction(document.saveAs);
+    file->addSeparator();
+    QAction* exit = file->addAction(tr("В&ыход"), this, &TMainForm::BtnExitClick);
+    exit->setObjectName("ActionExit");
+    exit->setShortcuts(QKeySequence::Quit);
+
+    QMenu* edit = menuBar()->addMenu(tr("&Правка"));
+    edit->setObjectName("MenuEdit");
+    QAction* undo = History->Stack().createUndoAction(this, tr("&Отменить"));
+    undo->setObjectName("ActionUndo");
+    undo->setShortcuts(QKeySequence::Undo);
+    QAction* redo = History->Stack().createRedoAction(this, tr("&Повторить"));
+    redo->setObjectName("ActionRedo");
+    redo->setShortcuts(QKeySequence::Redo);
+    edit->addActions({undo, redo});
+    edit->addSeparator();
+    edit->addActions({document.copy, document.paste});
+    edit->addSeparator();
+    QAction* reset = edit->addAction(tr("&Сброс"), this, &TMainForm::BtnResetClick);
+    reset->setObjectName("ActionReset");
 }
 
 TTrackBar* TMainForm::Slider(int trait) const {
     return static_cast<TTrackBar*>(RowControls[trait]);
 }
 
-// In trait order, each slider that moves raising its change, as a user's moves do.
+// In trait order, each slider that moves raising its change, as a user's moves do; one step to
+// undo.
 void TMainForm::SetSliders(const tarvel::RatingArray& ratings) {
-    for (int trait = 0; trait < tarvel::TraitCount; ++trait)
-        Slider(trait)->setValue(ratings[trait]);
+    History->Set(ratings);
 }
 
 TAutoSizeLabel* TMainForm::LeftPoleLabel(int trait) const {
@@ -392,8 +438,7 @@ void TMainForm::BtnExitClick() {
 
 void TMainForm::BtnResetClick() {
     TypeChoice->Clear();
-    for (int trait = 0; trait < tarvel::TraitCount; ++trait)
-        Slider(trait)->setValue(0);
+    SetSliders({});
     BtnCalcClick();
 }
 

@@ -3,7 +3,8 @@
 // The main window: fifteen trait rows on the left; the about panel, the result list, the basis
 // counter and the commands on the right, all in the designed client area, its central widget. Its
 // handlers carry one slider change through the estimator to the list, the counter and the rows; the
-// type menu of "Выбор" and the combination dialog preset the sliders.
+// type menu of "Выбор" and the combination dialog preset the sliders. The menu bar above the client
+// area holds the file commands, undo and redo of the ratings, copy, paste and reset.
 
 #include "estimator.h"
 #include "rating_text.h"
@@ -26,6 +27,7 @@ class TClickLabel;
 class TCombForm;
 class TDocumentCommands;
 class TPanel;
+class TRatingsHistory;
 class TTrackBar;
 class TTypeChoice;
 
@@ -62,7 +64,8 @@ private:
     void CreateControls();
     void CreatePopupMenu();
     void CreateTraitRow(int trait);
-    void CreateDocumentCommands();
+    void CreateCommands();
+    void CreateMenuBar();
     void ToneAboutPanel();
     TTrackBar* Slider(int trait) const;
     void SetSliders(const tarvel::RatingArray& ratings);
@@ -102,6 +105,7 @@ private:
     QAction* N1 = nullptr;
     QAction* N2 = nullptr;
     TCombForm* CombForm = nullptr;
+    TRatingsHistory* History = nullptr;
     TDocumentCommands* Commands = nullptr;
     TTypeChoice* TypeChoice = nullptr;
 

@@ -29,7 +29,8 @@ int main(int argc, char* argv[]) {
     TMainForm mainForm;
     // The dialogs and message boxes show the main window's icon too.
     QApplication::setWindowIcon(mainForm.windowIcon());
-    mainForm.DocumentCommands().Start(commandLine.start);
+    // Shown first, so that a message about the start file stands over the window.
     mainForm.show();
+    mainForm.DocumentCommands().Start(commandLine.start);
     return QApplication::exec();
 }

@@ -231,18 +231,20 @@ TEST(EstimateCommand, ReportsAFullDisk) {
 // Windows has neither SIGPIPE nor reads of a directory: estimate_command_windows_test.cpp holds
 // the closed pipe and the unreadable input of its own.
 TEST(EstimateCommand, ReportsAPipeClosedWhileSigpipeIsIgnored) {
-    const Scratch scratch;
-    int ends[2];
-    ASSERT_EQ(::pipe(ends), 0);
-    ::close(ends[0]);
-    const std::string pipe = "/dev/fd/" + std::to_string(ends[1]);
-    const auto previous = std::signal(SIGPIPE, SIG_IGN); // inherited by the command as ignored
-    const Streams streams{"/dev/null", pipe, (scratch / "err").string()};
-    const int status = Wait(Start({Zeros}, streams));
-    std::signal(SIGPIPE, previous);
-    ::close(ends[1]);
-    EXPECT_EQ(status, 1);
-    EXPECT_EQ(ReadFile(streams.err), "tarvel-estimate: write error: Broken pipe\n");
+    for (const char* format : {"--format=text", "--format=tsv", "--format=json"}) {
+        const Scratch scratch;
+        int ends[2];
+        ASSERT_EQ(::pipe(ends), 0);
+        ::close(ends[0]);
+        const std::string pipe = "/dev/fd/" + std::to_string(ends[1]);
+        const auto previous = std::signal(SIGPIPE, SIG_IGN); // inherited by the command as ignored
+        const Streams streams{"/dev/null", pipe, (scratch / "err").string()};
+        const int status = Wait(Start({format, Zeros}, streams));
+        std::signal(SIGPIPE, previous);
+        ::close(ends[1]);
+        EXPECT_EQ(status, 1) << format;
+        EXPECT_EQ(ReadFile(streams.err), "tarvel-estimate: write error: Broken pipe\n") << format;
+    }
 }
 
 TEST(EstimateCommand, ReportsAnInputThatCannotBeRead) {

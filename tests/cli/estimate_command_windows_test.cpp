@@ -48,19 +48,22 @@ HANDLE PipeWithoutReader() {
 }
 
 TEST(EstimateCommandOnWindows, ReportsAPipeClosed) {
-    const Scratch scratch;
     const std::string words = RuntimeWordsFor(PipeWithoutReader(), [](int descriptor, char* byte) {
         return ::_write(descriptor, byte, 1);
     });
-    HANDLE in = InheritedFile(NullDevice, GENERIC_READ);
-    HANDLE out = PipeWithoutReader();
-    HANDLE err = InheritedFile(scratch / "err", GENERIC_WRITE);
-    const ProcessId process = StartWith({Zeros}, in, out, err);
-    for (HANDLE handle : {in, out, err}) {
-        ::CloseHandle(handle);
+    for (const char* format : {"--format=text", "--format=tsv", "--format=json"}) {
+        const Scratch scratch;
+        HANDLE in = InheritedFile(NullDevice, GENERIC_READ);
+        HANDLE out = PipeWithoutReader();
+        HANDLE err = InheritedFile(scratch / "err", GENERIC_WRITE);
+        const ProcessId process = StartWith({format, Zeros}, in, out, err);
+        for (HANDLE handle : {in, out, err}) {
+            ::CloseHandle(handle);
+        }
+        EXPECT_EQ(Wait(process), 1) << format;
+        EXPECT_EQ(ReadFile(scratch / "err"), "tarvel-estimate: write error: " + words + "\n")
+            << format;
     }
-    EXPECT_EQ(Wait(process), 1);
-    EXPECT_EQ(ReadFile(scratch / "err"), "tarvel-estimate: write error: " + words + "\n");
 }
 
 TEST(EstimateCommandOnWindows, ReportsAnInputThatCannotBeRead) {

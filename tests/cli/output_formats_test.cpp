@@ -4,6 +4,7 @@
 
 #include "estimator.h"
 #include "rating_check.h"
+#include "rating_text.h"
 #include "run_estimate.h"
 #include "table_names.h"
 
@@ -117,17 +118,20 @@ TEST(JsonFormat, EveryRejectedFieldComesOutAsStrictJson) {
     }
 }
 
-// A text as each format reports it, reduced to what they all hold.
+// A text as each format reports it, reduced to what they all hold. The text format shows neither
+// the ratings nor a rejected text, so its reports leave `ratings` empty.
 struct Report {
-    std::string error; // the reason, empty for an estimate
-    int bases = 0;
+    std::string error;   // the reason, empty for an estimate
+    std::string ratings; // the ratings as the estimator read them, "3|2|1|..."; empty if rejected
+    int bases = -1;      // -1 for a rejected text
     std::vector<std::pair<int, int>> types; // type and percentage, in the window's order
 
     bool operator==(const Report&) const = default;
 };
 
 void PrintTo(const Report& report, std::ostream* out) {
-    *out << (report.error.empty() ? "bases " + std::to_string(report.bases) : report.error);
+    *out << (report.error.empty() ? report.ratings + " bases " + std::to_string(report.bases)
+                                  : report.error);
     for (const auto& [type, percent] : report.types) {
         *out << ' ' << type << ':' << percent;
     }
@@ -135,12 +139,13 @@ void PrintTo(const Report& report, std::ostream* out) {
 
 Report Expected(const std::string& text) {
     if (const auto error = tarvel::CheckRatingText(text)) {
-        return {tarvel::EnglishRatingError(*error), 0, {}};
+        return {tarvel::EnglishRatingError(*error), "", -1, {}};
     }
     tarvel::TypeEstimator estimator;
     tarvel::ResultList list;
     estimator.EstimateTypes(text, list);
-    Report report{"", estimator.InfluencingBases(), {}};
+    Report report{
+        "", tarvel::ComposeRatingText(estimator.Ratings()), estimator.InfluencingBases(), {}};
     for (auto entry = list.end(); entry != list.begin();) {
         --entry;
         report.types.emplace_back(entry->Type, std::stoi(std::string(entry->Text())));
@@ -163,10 +168,13 @@ std::vector<Report> TextReports(const std::string& out, Language language) {
             reports.back().types.emplace_back(TypeNamed(line.substr(0, tab), language),
                                               std::stoi(line.substr(tab + 1)));
         } else {
-            const std::size_t number = line.find_first_of("0123456789");
+            const std::string counter = tarvel::InfluencingBasesText(0, language);
+            const std::size_t number = counter.find('0');
+            EXPECT_EQ(line.substr(0, number), counter.substr(0, number)) << line;
             reports.back().bases = std::stoi(line.substr(number));
         }
     }
+    EXPECT_TRUE(reports.back() == Report{}) << "the last block has no empty line after it";
     reports.pop_back();
     return reports;
 }
@@ -183,6 +191,20 @@ std::vector<std::string> Cells(const std::string& row) {
     return cells;
 }
 
+// A spreadsheet takes a cell that begins with one of these for a formula; only a rating text may
+// begin with a minus sign, and the README says to import that column as text.
+void ExpectNoFormula(const std::vector<std::string>& cells) {
+    for (std::size_t column = 0; column < cells.size(); ++column) {
+        const std::string& cell = cells[column];
+        EXPECT_TRUE(cell.empty() ||
+                    std::string_view("=+@\r").find(cell.front()) == std::string_view::npos)
+            << "column " << column << ": " << cell;
+        EXPECT_TRUE(column == 1 || cell.empty() || cell.front() != '-')
+            << "column " << column << ": " << cell;
+        EXPECT_EQ(cell.find('\r'), std::string::npos) << "column " << column;
+    }
+}
+
 // The table's rows by input number; a row lists its types in type order, which the comparison
 // puts in the window's order by the percentages (equal ones stay in type order).
 std::vector<std::pair<long, Report>> TsvReports(const std::string& out) {
@@ -192,7 +214,9 @@ std::vector<std::pair<long, Report>> TsvReports(const std::string& out) {
     for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
         const std::vector<std::string> cells = Cells(*row);
         EXPECT_EQ(cells.size(), 4u + TypeCount) << *row;
-        Report report{cells.at(3), cells.at(2).empty() ? 0 : std::stoi(cells.at(2)), {}};
+        ExpectNoFormula(cells);
+        Report report{
+            cells.at(3), cells.at(1), cells.at(2).empty() ? -1 : std::stoi(cells.at(2)), {}};
         for (int type = 0; type < TypeCount; ++type) {
             if (!cells.at(4 + type).empty()) {
                 report.types.emplace_back(type, std::stoi(cells.at(4 + type)));
@@ -205,16 +229,25 @@ std::vector<std::pair<long, Report>> TsvReports(const std::string& out) {
     return reports;
 }
 
+// Each object holds its keys alone: a rejected one its input and error, an estimate its input,
+// ratings, bases and types, each type its number, code, name and percentage.
 std::vector<std::pair<long, Report>> JsonReports(const std::string& out, Language language) {
     std::vector<std::pair<long, Report>> reports;
     for (const std::string& line : Lines(out)) {
         const nlohmann::json object = nlohmann::json::parse(line);
         Report report;
         if (object.contains("error")) {
+            EXPECT_EQ(object.size(), 2u) << line;
             report.error = object.at("error");
         } else {
+            EXPECT_EQ(object.size(), 4u) << line;
+            for (const nlohmann::json& rating : object.at("ratings")) {
+                report.ratings += (report.ratings.empty() ? "" : "|") + rating.dump();
+            }
+            EXPECT_EQ(object.at("ratings").size(), tarvel::TraitCount) << line;
             report.bases = object.at("bases");
             for (const nlohmann::json& type : object.at("types")) {
+                EXPECT_EQ(type.size(), 4u) << line;
                 const int number = type.at("type");
                 EXPECT_EQ(type.at("code"), tarvel::TypeCode(number));
                 EXPECT_EQ(type.at("name"), tarvel::TableNamesIn(language).types[number]);
@@ -226,20 +259,32 @@ std::vector<std::pair<long, Report>> JsonReports(const std::string& out, Languag
     return reports;
 }
 
-// Texts of every kind: seeded random ones, ones at the edges of the estimate, rejected ones
-// among them, and blank lines that keep their number.
+// Texts of every kind: seeded random ones, ones at the edges of the estimate, one rejected for
+// each fault a line can have, fields that JSON must escape or a spreadsheet would take for a
+// formula, and blank lines that keep their number.
 std::vector<std::string> SurveyLines() {
+    const std::string zeros14 = "|0|0|0|0|0|0|0|0|0|0|0|0|0|0";
     std::vector<std::string> lines = {"0|0|0|0|0|0|0|0|0|0|0|0|0|0|0",
                                       "4|4|4|4|0|0|0|0|0|0|0|0|0|0|0",
                                       "3|3|3|3|3|3|3|3|3|3|3|3|3|3|3",
                                       "-4|-4|-4|-4|-4|-4|-4|-4|-4|-4|-4|-4|-4|-4|-4",
                                       "",
-                                      "0|0|0|0|0|0|abc|0|0|0|0|0|0|0|0",
-                                      "1|2",
+                                      "0|0|0|0|0|0|abc|0|0|0|0|0|0|0|0", // not a number
+                                      "0|5" + zeros14.substr(2),         // out of range
+                                      "0||0" + zeros14.substr(4),        // an empty field
+                                      "1|2",                             // too few fields
+                                      "0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0", // too many
+                                      std::string(70000, '1'),           // too long
                                       "+3|02|1|0|0|0|0|0|0|0|0|0|0|0|0",
-                                      "0|0|0|0|0|0|0|0|0|0|0|0|0|0|0|0",
                                       " \t",
-                                      "3|2|1|0|0|0|0|0|0|0|0|0|0|0|\x1b"};
+                                      "3|2|1|0|0|0|0|0|0|0|0|0|0|0|\x1b",
+                                      "0|say \"hi\" \\ \x7f" + zeros14.substr(2),
+                                      "=1+1" + zeros14,
+                                      "+4" + zeros14,
+                                      "@SUM(A1)" + zeros14,
+                                      "-" + zeros14,
+                                      "-1+1" + zeros14,
+                                      "0|0|0\r|0" + zeros14.substr(6)};
     std::mt19937 random(21);
     std::uniform_int_distribution<int> rating(-4, 4);
     for (int line = 0; line < 300; ++line) {
@@ -252,6 +297,15 @@ std::vector<std::string> SurveyLines() {
         lines.push_back(text);
     }
     return lines;
+}
+
+// What a reader of standard input makes of a line: the limit and a CR at its end come first.
+Report ExpectedOfLine(const std::string& line) {
+    if (line.size() > tarvel::MaxRatingLineLength) {
+        return {
+            tarvel::EnglishRatingError({.kind = tarvel::RatingErrorKind::LineTooLong}), "", -1, {}};
+    }
+    return Expected(line);
 }
 
 class FormatsAgree : public testing::TestWithParam<Language> {};
@@ -267,7 +321,7 @@ TEST_P(FormatsAgree, WithEachOtherAndTheEstimatorOnEveryText) {
         input += line + '\n';
         ++number;
         if (line.find_first_not_of(" \t") != std::string::npos) {
-            expected.emplace_back(number, Expected(line));
+            expected.emplace_back(number, ExpectedOfLine(line));
         }
     }
     const Outcome text = RunEstimate({languageOption}, input);
@@ -279,12 +333,17 @@ TEST_P(FormatsAgree, WithEachOtherAndTheEstimatorOnEveryText) {
     }
     EXPECT_EQ(text.status, 1);
 
+    std::string errors;
     std::vector<Report> estimates;
     for (const auto& [line, report] : expected) {
         if (report.error.empty()) {
             estimates.push_back(report);
+            estimates.back().ratings.clear();
+        } else {
+            errors += "tarvel-estimate: line " + std::to_string(line) + ": " + report.error + '\n';
         }
     }
+    EXPECT_EQ(text.err, errors);
     EXPECT_EQ(TextReports(text.out, language), estimates);
     EXPECT_EQ(TsvReports(tsv.out), expected);
     EXPECT_EQ(JsonReports(json.out, language), expected);
@@ -299,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, FormatsAgree,
 TEST(LanguageOption, NamesTheTypesAndTheCounterInEnglish) {
     const std::string dreiser = "4|4|4|4|0|0|0|0|0|0|0|0|0|0|0";
     EXPECT_EQ(RunEstimate({"--language=en", dreiser}).out,
-              "Dreiser, ISFJ\t100%\nInfluencing bases: 1 of 840\n\n");
+              "Dreiser, ISFJ\t100%\nBases used: 1 of 840\n\n");
     EXPECT_EQ(RunEstimate({"--language", "ru", dreiser}).out, RunEstimate({dreiser}).out);
     EXPECT_EQ(RunEstimate({"--language=en", "--format=tsv", dreiser}).out,
               RunEstimate({"--format=tsv", dreiser}).out);
@@ -331,8 +390,8 @@ const std::vector<std::string> RussianListing = {"  field  left pole (-)     rig
                                                  "   0  ENTP  Дон Кихот, ENTP",
                                                  "  15  ISTP  Габен, ISTP"};
 const std::vector<std::string> EnglishListing = {
-    "  field  left pole (-)   right pole (+)", "      1  Extraversion    Introversion",
-    "     14  Process (left)  Result (right)", "   0  ENTP  Don Quixote, ENTP",
+    "  field  left pole (-)     right pole (+)", "      1  Extraversion      Introversion",
+    "     14  Process (“left”)  Result (“right”)", "   0  ENTP  Don Quixote, ENTP",
     "   5  ISTJ  Maxim Gorky, ISTJ"};
 
 INSTANTIATE_TEST_SUITE_P(

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                                "Дон Кихот, ENTP\t  0%\nЧисло влияющих базисов: 840 из 840\n\n"},
                     ReportCase{"english_names_and_counter", "0|4|0|4|0|0|0|0|0|0|0|0|0|0|0",
                                "Hugo, ESFJ\t 25%\nMaxim Gorky, ISTJ\t 25%\nDreiser, ISFJ\t 25%\n"
-                               "Stierlitz, ESTJ\t 25%\nInfluencing bases: 48 of 840\n\n",
+                               "Stierlitz, ESTJ\t 25%\nBases used: 48 of 840\n\n",
                                Language::English}),
     [](const testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.name); });
 

@@ -102,6 +102,23 @@ TEST_P(EstimatorWorkedCase, ListsTheKnownPercentages) {
     EXPECT_EQ(DisplayOrder(list), ExpectedRows(c.percentByType));
 }
 
+// The percentages in type order, for readers that need no ranking: a type without an entry in the
+// list has none here either, and one that rounds to 0 keeps its 0.
+TEST_P(EstimatorWorkedCase, GivesTheSamePercentagesInTypeOrder) {
+    const WorkedCase& c = GetParam();
+    TypeEstimator estimator;
+    TypePercentages percentages;
+    percentages.fill(50);
+    estimator.EstimatePercentages(ComposeRatingText(c.ratings), percentages);
+    EXPECT_EQ(estimator.InfluencingBases(), c.influencingBases);
+    TypePercentages expected;
+    expected.fill(NoPercentage);
+    for (const auto& [type, percent] : c.percentByType) {
+        expected[type] = static_cast<std::int8_t>(percent);
+    }
+    EXPECT_EQ(percentages, expected);
+}
+
 const std::initializer_list<int> Odd = {1, 3, 5, 7, 9, 11, 13, 15};
 const std::initializer_list<int> Even = {0, 2, 4, 6, 8, 10, 12, 14};
 const std::initializer_list<int> AllButZero = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};

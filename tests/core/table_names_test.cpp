@@ -26,8 +26,8 @@ TEST(TableNames, EnglishComeFromTheWindowsTranslation) {
     EXPECT_EQ(names.types[15], "Gabin, ISTP");
     EXPECT_EQ(names.leftPoles[0], "Extraversion");
     EXPECT_EQ(names.rightPoles[0], "Introversion");
-    EXPECT_EQ(names.leftPoles[13], "Process (left)");
-    EXPECT_EQ(names.rightPoles[14], "Declaring");
+    EXPECT_EQ(names.leftPoles[13], "Process (“left”)");
+    EXPECT_EQ(names.rightPoles[14], "Declatim");
 }
 
 TEST(TableNames, EveryTypeKeepsItsCodeInBothLanguages) {
@@ -46,7 +46,7 @@ TEST(InfluencingBasesText, SaysTheCountInEitherLanguage) {
     for (const int count : {0, 8, 840}) {
         EXPECT_EQ(InfluencingBasesText(count, Language::Russian), InfluencingBasesText(count));
         EXPECT_EQ(InfluencingBasesText(count, Language::English),
-                  "Influencing bases: " + std::to_string(count) + " of 840");
+                  "Bases used: " + std::to_string(count) + " of 840");
     }
 }
 

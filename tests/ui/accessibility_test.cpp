@@ -122,9 +122,9 @@ private slots:
         QTest::addColumn<int>("trait");
         QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<QString>("value");
-        QTest::newRow("trait 0, End") << 0 << Qt::Key_End << "Интроверсия, 4 из 4";
-        QTest::newRow("trait 5, Left") << 5 << Qt::Key_Left << "Уступчивость, 1 из 4";
-        QTest::newRow("trait 14, Right") << 14 << Qt::Key_Right << "Деклатим, 1 из 4";
+        QTest::newRow("trait 0, End") << 0 << Qt::Key_End << "Интроверсия, уверенность 4 из 4";
+        QTest::newRow("trait 5, Left") << 5 << Qt::Key_Left << "Уступчивость, уверенность 1 из 4";
+        QTest::newRow("trait 14, Right") << 14 << Qt::Key_Right << "Деклатим, уверенность 1 из 4";
     }
     void sliderValueSaysTheLeaningPoleOfItsRow() {
         QFETCH(int, trait);
@@ -141,7 +141,7 @@ private slots:
         value->setCurrentValue(-3);
         QCOMPARE(sliders[0]->value(), -3);
         QCOMPARE(AccessibleOf(sliders[0])->text(QAccessible::Value),
-                 QStringLiteral("Экстраверсия, 3 из 4"));
+                 QStringLiteral("Экстраверсия, уверенность 3 из 4"));
         QCOMPARE(AccessibleOf(panel3)->text(QAccessible::Name), Counter(224));
     }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader receives through AT-SPI itself, read back over the accessibility bus as a
-// screen reader reads it: the main window is a frame named by its title, and each type of the
-// combination dialog a check box that says whether it is ticked. Qt's own accessibility
+// screen reader reads it: the main window is a frame named by its title, each type of the
+// combination dialog a check box that says whether it is ticked, and a start file that the program
+// cannot take is told in a message box over its window. Qt's own accessibility
 // interfaces may say more than its bridge passes on, so these are read at the far end: Qt 6.4's
 // bridge passes the checkable state of no object, so the role is what tells that an item ticks.
 
@@ -15,6 +16,11 @@
 #include <QDBusObjectPath>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -24,7 +30,9 @@
 namespace {
 
 // Values of AT-SPI's roles and states, as at-spi2-core numbers them.
+constexpr quint32 RoleAlert = 2;
 constexpr quint32 RoleCheckBox = 7;
+constexpr quint32 RoleDialog = 16;
 constexpr quint32 RoleFrame = 23;
 constexpr int StateChecked = 4;
 
@@ -114,15 +122,16 @@ private:
             .toLongLong();
     }
 
-    // This program as the registry lists it to screen readers, once the bridge has registered.
-    std::optional<Reference> application() {
+    // A program, this one unless named by its process, as the registry lists it to screen
+    // readers once its bridge has registered.
+    std::optional<Reference> application(qint64 process = QCoreApplication::applicationPid()) {
         const Reference registry{QStringLiteral("org.a11y.atspi.Registry"),
                                  QDBusObjectPath(RootPath)};
         std::optional<Reference> found;
         const bool registered = QTest::qWaitFor(
             [&] {
                 for (const Reference& listed : children(registry))
-                    if (processOf(listed.service) == QCoreApplication::applicationPid())
+                    if (processOf(listed.service) == process)
                         found = listed;
                 return found.has_value();
             },
@@ -207,6 +216,80 @@ private slots:
         QVERIFY2(item, qPrintable(typeName));
         QCOMPARE(role(*item), RoleCheckBox);
         QCOMPARE(hasState(*item, StateChecked), ticked);
+    }
+
+    // The program as a file manager starts it with a file that it cannot take: its window opens,
+    // and over it a message names the file and the reason in the window's language, while the
+    // same line as before goes to standard error.
+    void aStartFileThatCannotBeTakenIsToldOverTheWindow_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QByteArray>("contents"); // null: there is no such file
+        QTest::addColumn<QString>("told"); // how the message begins: Qt words the system's reasons
+        QTest::addColumn<QString>("standardError"); // a line of it
+        QTest::newRow("missing, in Russian")
+            << "ru"
+            << "Тарвель" << QByteArray() << "Не удалось открыть файл «anna.tarvel»:\n"
+            << "tarvel: anna.tarvel: No such file or directory";
+        QTest::newRow("not a rating, in Russian")
+            << "ru"
+            << "Тарвель" << QByteArray("3|2|1\n")
+            << "Не удалось открыть файл «anna.tarvel»:\nстрока 1: полей: 3, а нужно 15."
+            << "tarvel: anna.tarvel: line 1: 3 fields, not the 15 ratings separated by \"|\"";
+        QTest::newRow("missing, in English")
+            << "en"
+            << "Tarvel" << QByteArray() << "Could not open the file “anna.tarvel”:\n"
+            << "tarvel: anna.tarvel: No such file or directory";
+    }
+    void aStartFileThatCannotBeTakenIsToldOverTheWindow() {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, told);
+        QFETCH(QString, standardError);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        if (!contents.isNull()) {
+            QFile file(folder.filePath("anna.tarvel"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_CONFIG_HOME", folder.filePath("config")); // not the user's settings
+        environment.insert("LC_ALL", "C.UTF-8"); // standard error in the words below
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(folder.path());
+        program.start(TARVEL_PATH, {"--language", language, "anna.tarvel"});
+        QVERIFY(program.waitForStarted());
+        const auto ending = qScopeGuard([&program] {
+            program.kill();
+            program.waitForFinished();
+        });
+
+        const std::optional<Reference> app = application(program.processId());
+        QVERIFY2(app, "the program never reached the accessibility bus");
+        std::optional<Reference> message;
+        std::optional<Reference> mainWindow;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                mainWindow.reset();
+                message.reset();
+                for (const Reference& window : children(*app)) {
+                    if (name(window) == title && role(window) == RoleFrame)
+                        mainWindow = window;
+                    else if (findBelow(window, [&](const Reference& object) {
+                                 return name(object).startsWith(told);
+                             }))
+                        message = window;
+                }
+                return mainWindow && message;
+            },
+            RegistrationTimeoutMs));
+        QVERIFY(QList<quint32>({RoleAlert, RoleDialog}).contains(role(*message)));
+        QVERIFY(program.state() == QProcess::Running);
+        const QStringList errors = QString::fromUtf8(program.readAllStandardError()).split('\n');
+        QVERIFY2(errors.contains(standardError), qPrintable(errors.join('\n')));
     }
 };
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The bar delegate puts each cell's text where Qt's own delegate puts it, left- and right-aligned
-// alike; a percentage cell's bar, as long as its share of the cell and at least a third of the row
-// high, stands behind the number at the cell's trailing edge, leaves the text as it is and keeps
-// it readable, selected or not.
+// alike; a percentage cell's bar, as long as its share of the room beside the number and at least
+// a third of the row high, grows from the cell's leading edge and stops short of the number. In
+// every palette, selected or not, the bar stands out from its row and the number keeps the
+// contrast it has there.
 
 #include "BarDelegate.h"
 #include "Tones.h"
+#include "palettes.h"
 #include "pixels.h"
 
 #include <QHeaderView>
@@ -52,19 +54,20 @@ QString PercentText(int percent) {
 }
 
 constexpr int FullPercent = 100;
-constexpr int MinFullBarLength = PercentColumnWidth * 3 / 4; // all of the cell but its margins
-constexpr int Tolerance = 1;                                 // pixels
+constexpr int MinFullBarLength = PercentColumnWidth / 3; // what "100%" and the margins leave
+constexpr int Tolerance = 1;                             // pixels
 constexpr int MinBarHeightShare = 3; // the bar is at least a third of the row high
+constexpr double RatioTolerance = 0.01;
 
 // The smallest rectangle around the pixels of `rect` that differ from its top-left pixel, the
-// background, and from the bar's colour.
-QRect InkIn(const QImage& image, const QRect& rect, QColor bar) {
+// background, and from the colours of the bar and its trough.
+QRect InkIn(const QImage& image, const QRect& rect, const QList<QColor>& bar) {
     const QColor background = image.pixelColor(rect.topLeft());
     QRect ink;
     for (int y = rect.top(); y <= rect.bottom(); ++y)
         for (int x = rect.left(); x <= rect.right(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
-            if (pixel != background && pixel != bar)
+            if (pixel != background && !bar.contains(pixel))
                 ink |= QRect(x, y, 1, 1);
         }
     return ink;
@@ -103,8 +106,8 @@ private:
         return CommonestColourBut(image, cell, image.pixelColor(cell.topLeft()));
     }
 
-    // The ink of each cell of the first row, as the view draws it, leaving out the bar's colour.
-    QList<QRect> inkOfFirstRow(QTreeWidget& view, QColor bar) {
+    // The ink of each cell of the first row, as the view draws it, leaving out the bar's colours.
+    QList<QRect> inkOfFirstRow(QTreeWidget& view, const QList<QColor>& bar) {
         const QImage image = view.viewport()->grab().toImage();
         QList<QRect> ink;
         for (int column = 0; column < view.columnCount(); ++column)
@@ -123,7 +126,9 @@ private:
     }
 
     void compareInk(QTreeWidget& plain, QTreeWidget& barred) {
-        const QColor bar = barColourOf(barred, 1);
+        // The full bar of the second row, and what most of the first one's cell shows: its bar
+        // too, or the trough around a short one.
+        const QList<QColor> bar{barColourOf(barred, 1), barColourOf(barred, 0)};
         const QList<QRect> expected = inkOfFirstRow(plain, bar);
         const QList<QRect> drawn = inkOfFirstRow(barred, bar);
         for (int column = 0; column < expected.size(); ++column) {
@@ -150,7 +155,7 @@ private slots:
         compareInk(*plain, *barred);
     }
 
-    void barTakesThePercentageOfTheCellFromItsTrailingEdge() {
+    void barTakesThePercentageOfItsRoomFromTheLeadingEdge() {
         const QList<int> percents{100, 50, 25, 6, 1, 0};
         auto view = MakeView(true);
         for (int percent : percents)
@@ -169,7 +174,7 @@ private slots:
             QVERIFY2(bar.isEmpty() == (percents[row] == 0), qPrintable(where));
             if (!bar.isEmpty()) {
                 QVERIFY2(RunsIn(bar) == 1, qPrintable(where));
-                QVERIFY2(bar.last() == bars[0].last(), qPrintable(where)); // at the number
+                QVERIFY2(bar.first() == bars[0].first(), qPrintable(where)); // at the cell's start
             }
         }
         const QImage image = view->viewport()->grab().toImage();
@@ -177,6 +182,22 @@ private slots:
             QVERIFY(
                 ColumnsWith(image, barColour, CellOf(*view, view->topLevelItem(row), TypeColumn))
                     .isEmpty());
+    }
+
+    // The full bar ends before the widest number begins: no digit stands on it.
+    void fullBarStopsShortOfTheNumber() {
+        auto view = MakeView(true);
+        AddRow(*view, QString(), PercentText(FullPercent), FullPercent);
+        const QColor bar = barColourOf(*view, 0);
+        const QImage image = view->viewport()->grab().toImage();
+        const QRect cell = CellOf(*view, view->topLevelItem(0), PercentColumn);
+        const QRect number = InkIn(image, cell, {bar});
+        const QList<int> barColumns = ColumnsWith(image, bar, cell);
+        QVERIFY(!number.isEmpty());
+        QVERIFY(!barColumns.isEmpty());
+        QVERIFY2(
+            barColumns.last() < number.left(),
+            qPrintable(QStringLiteral("%1 against %2").arg(barColumns.last()).arg(number.left())));
     }
 
     // A bar, not a line: the short bar of a small percentage as much as the full one.
@@ -197,26 +218,41 @@ private slots:
                  qPrintable(QStringLiteral("%1 of %2").arg(height).arg(cell.height())));
     }
 
-    // The text on a full bar reads as well as text must, in a plain and in a selected row; the
-    // selected row's bar stands out from the selection, as the plain one from the base.
-    void textOnTheBarStaysReadable_data() {
+    // In each palette, a plain and a selected row: the bar stands out from the row as a graphic
+    // must, and the number keeps the contrast a text needs, or all the palette gives its text on
+    // that row where that is less.
+    void barStandsOutAndTheNumberStaysReadable_data() {
+        QTest::addColumn<QPalette>("palette");
         QTest::addColumn<bool>("selected");
-        QTest::newRow("a plain row") << false;
-        QTest::newRow("a selected row") << true;
+        for (const auto& [name, palette] : DesktopPalettes()) {
+            QTest::addRow("%s, a plain row", name) << palette << false;
+            QTest::addRow("%s, a selected row", name) << palette << true;
+        }
     }
-    void textOnTheBarStaysReadable() {
+    void barStandsOutAndTheNumberStaysReadable() {
+        QFETCH(QPalette, palette);
         QFETCH(bool, selected);
         auto view = MakeView(true);
+        view->setPalette(palette);
         AddRow(*view, QString(), PercentText(FullPercent), FullPercent);
         view->topLevelItem(0)->setSelected(selected);
+        view->show();
+        QVERIFY(QTest::qWaitForWindowActive(view.get()));
         const QImage image = view->viewport()->grab().toImage();
         const QRect cell = CellOf(*view, view->topLevelItem(0), PercentColumn);
-        const QColor background = image.pixelColor(cell.topLeft());
+        const QColor row = image.pixelColor(cell.topLeft());
+        QCOMPARE(row, palette.color(selected ? QPalette::Highlight : QPalette::Base));
         const QColor bar = barColourOf(*view, 0);
         QVERIFY(bar.isValid());
-        QVERIFY(bar != background);
-        const double contrast = StrongestContrastIn(image, cell, bar);
-        QVERIFY2(contrast >= MinTextContrast, qPrintable(QString::number(contrast)));
+        const double barContrast = ContrastRatio(bar, row);
+        QVERIFY2(barContrast >= MinGraphicContrast, qPrintable(QString::number(barContrast)));
+
+        const QRect number = InkIn(image, cell, {bar});
+        const QColor text = palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+        const double needed = std::min(MinTextContrast, ContrastRatio(text, row));
+        const double textContrast = StrongestContrastIn(image, number, row);
+        QVERIFY2(textContrast >= needed - RatioTolerance,
+                 qPrintable(QStringLiteral("%1 of %2").arg(textContrast).arg(needed)));
     }
 };
 

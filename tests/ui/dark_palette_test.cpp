@@ -6,6 +6,7 @@
 
 #include "Tones.h"
 #include "main_form_fixture.h"
+#include "palettes.h"
 #include "pixels.h"
 
 #include <QApplication>
@@ -18,23 +19,6 @@ namespace {
 
 constexpr int OneTypeTraits = 4; // traits 0 to 3 at +4 leave one type, at 100%
 constexpr int HighlightedRating = 2;
-
-// A dark theme as desktops ship it, with a link colour too faint for text on its window.
-QPalette DarkPalette() {
-    const QColor window(0x31, 0x36, 0x3b);
-    const QColor text(0xfc, 0xfc, 0xfc);
-    QPalette dark(text, window);
-    dark.setColor(QPalette::Base, QColor(0x23, 0x26, 0x29));
-    dark.setColor(QPalette::AlternateBase, window);
-    dark.setColor(QPalette::Text, text);
-    dark.setColor(QPalette::WindowText, text);
-    dark.setColor(QPalette::ButtonText, text);
-    dark.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
-    dark.setColor(QPalette::HighlightedText, text);
-    dark.setColor(QPalette::Link, QColor(0x1d, 0x99, 0xf3));
-    dark.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x6e, 0x71, 0x75));
-    return dark;
-}
 
 // When the dark palette comes, and to what.
 enum class Switch { AppAtStartup, AppWhileRunning, WindowWhileRunning };

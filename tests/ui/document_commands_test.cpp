@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Keeping and sharing a rating in the window: the context menu and its shortcuts, opening and
-// saving ratings files, the title, copy and paste, drops, and the question before changes are lost.
+// saving ratings files, the file handed over at start, the title, copy and paste, drops, and the
+// question before ratings are lost.
 
 #include "main_form_fixture.h"
 #include "system_words.h"
@@ -11,8 +12,11 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -133,30 +137,42 @@ private slots:
             if (!action->isSeparator())
                 items.append(action->text() + QStringLiteral(" ") +
                              action->shortcut().toString(QKeySequence::PortableText));
-        QCOMPARE(items,
-                 QStringList({"Открыть… Ctrl+O", "Сохранить Ctrl+S", "Сохранить как… Ctrl+Shift+S",
-                              "Копировать Ctrl+C", "Вставить Ctrl+V"}));
+        QCOMPARE(items, QStringList({"&Открыть… Ctrl+O", "&Сохранить Ctrl+S",
+                                     "Сохранить &как… Ctrl+Shift+S", "&Копировать Ctrl+C",
+                                     "&Вставить Ctrl+V"}));
     }
 
-    void rightClickOpensTheMenuOutsideSlidersAndList_data() {
+    void rightClickAnywhereOpensTheMenu_data() {
         QTest::addColumn<QString>("widget");
-        QTest::addColumn<bool>("opens");
-        QTest::newRow("status panel") << "Panel3" << true;
-        QTest::newRow("about panel") << "Panel2" << true;
-        QTest::newRow("pole label") << "LeftPole4" << true;
-        QTest::newRow("button") << "BtnReset" << true;
-        QTest::newRow("slider") << "Slider4" << false;
-        QTest::newRow("result list") << "ListView" << false;
+        QTest::newRow("status panel") << "Panel3";
+        QTest::newRow("about panel") << "Panel2";
+        QTest::newRow("pole label") << "LeftPole4";
+        QTest::newRow("button") << "BtnReset";
+        QTest::newRow("slider") << "Slider4";
+        QTest::newRow("result list") << "ListView";
     }
-    void rightClickOpensTheMenuOutsideSlidersAndList() {
+    void rightClickAnywhereOpensTheMenu() {
         QFETCH(QString, widget);
-        QFETCH(bool, opens);
         QWidget* target = form->findChild<QWidget*>(widget);
         QVERIFY(target);
         if (auto* view = qobject_cast<QAbstractScrollArea*>(target))
             target = view->viewport();
+        const int position = target->objectName().startsWith("Slider") ? sliders[4]->value() : 0;
         rightClick(target, target->rect().center());
-        QCOMPARE(documentMenu()->isVisible(), opens);
+        QVERIFY(documentMenu()->isVisible());
+        QCOMPARE(sliders[4]->value(), position);
+    }
+
+    void theResultListsMenuCopiesTheResult() {
+        setSliders(Anna);
+        rightClick(listView->viewport(), listView->viewport()->rect().center());
+        QVERIFY(documentMenu()->isVisible());
+        QAction* copy = form->findChild<QAction*>("ActionCopy");
+        QVERIFY(documentMenu()->actions().contains(copy));
+        copy->trigger();
+        QVERIFY2(QApplication::clipboard()->text().startsWith(AnnaText + '\n' +
+                                                              shownRows()[0].replace(": ", "\t")),
+                 qPrintable(QApplication::clipboard()->text()));
     }
 
     void keyboardOpensTheMenuWhereverTheFocusIs_data() {
@@ -201,13 +217,43 @@ private slots:
     void theCommandLineStart() {
         QFETCH(bool, fromFile);
         QFETCH(QString, title);
-        form->DocumentCommands().Start(TStart{Anna, fromFile ? path("anna.tarvel") : QString()});
+        WriteAll(path("anna.tarvel"), AnnaText.toUtf8() + '\n');
+        form->DocumentCommands().Start(fromFile ? TStart{std::nullopt, path("anna.tarvel")}
+                                                : TStart{Anna, QString()});
         QCOMPARE(shownRatings(), Anna);
         QCOMPARE(calculations->count(), MovedSliders({}, Anna));
         QCOMPARE(form->windowTitle(), title);
+        QVERIFY(dialogs.problems.isEmpty());
         setSliders(Boris);
-        click(btnExit); // a file's ratings that changed are not lost without a word
-        QCOMPARE(dialogs.questions.size(), fromFile ? 1 : 0);
+        click(btnExit); // neither a file's changes nor ratings never saved go without a word
+        QCOMPARE(dialogs.questions, QStringList{fromFile ? "anna.tarvel" : ""});
+    }
+
+    // As a double click in a file manager hands one over: the window opens all the same, with
+    // its ratings at 0 and no file, and says what is wrong.
+    void aStartFileThatCannotBeTakenIsReportedInTheWindow_data() {
+        QTest::addColumn<QByteArray>("contents"); // null: no file at all
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << QByteArray() << MissingFileWords();
+        QTest::newRow("not a rating")
+            << QByteArray("3|2|1\n") << "строка 1: полей: 3, а нужно 15.\n" + RatingTextForm;
+        QTest::newRow("empty") << QByteArray("") << "текста оценок нет.\n" + RatingTextForm;
+    }
+    void aStartFileThatCannotBeTakenIsReportedInTheWindow() {
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, reason);
+        if (!contents.isNull())
+            WriteAll(path("bad.tarvel"), contents);
+        form->DocumentCommands().Start(TStart{std::nullopt, path("bad.tarvel")});
+        QCOMPARE(shownRatings(), Ratings{});
+        QCOMPARE(calculations->count(), 0);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель"));
+        QCOMPARE(dialogs.problems,
+                 QStringList{"Не удалось открыть файл «" +
+                             QDir::toNativeSeparators(path("bad.tarvel")) + "»:\n" + reason});
+        click(btnExit); // nothing to lose
+        QVERIFY(dialogs.questions.isEmpty());
+        QVERIFY(!form->isVisible());
     }
 
     void openingSetsTheSlidersAsAPresetDoes() {
@@ -441,20 +487,88 @@ private slots:
         QVERIFY(form->isVisible());
     }
 
-    void nothingIsAskedWithoutChangesOrWithoutAFile_data() {
-        QTest::addColumn<bool>("withFile");
-        QTest::newRow("no file, ratings set") << false;
-        QTest::newRow("file, ratings as saved") << true;
+    // The question as the user sees it, answered from inside its modal loop.
+    void theQuestionBeforeRatingsAreLost_data() {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("a file's changes")
+            << "anna.tarvel"
+            << "Оценки изменились. Сохранить их в файл «anna.tarvel»?";
+        QTest::newRow("no file") << ""
+                                 << "Оценки не сохранены ни в одном файле. Сохранить их?";
     }
-    void nothingIsAskedWithoutChangesOrWithoutAFile() {
-        QFETCH(bool, withFile);
-        if (withFile)
-            openWritten("anna.tarvel", AnnaText);
-        else
+    void theQuestionBeforeRatingsAreLost() {
+        QFETCH(QString, fileName);
+        QFETCH(QString, question);
+        QString asked;
+        QStringList buttons;
+        QTimer::singleShot(0, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            asked = box->text();
+            for (const QAbstractButton* button : box->buttons())
+                buttons.append(button->text());
+            box->defaultButton()->click();
+        });
+        TStandardDialogs standard;
+        QCOMPARE(standard.AskToSave(form.get(), fileName), TDocumentDialogs::SaveAnswer::Save);
+        QCOMPARE(asked, question);
+        buttons.sort();
+        QCOMPARE(buttons, QStringList({"Не сохранять", "Отмена", "Сохранить"}));
+    }
+
+    void nothingIsAskedWhenNothingWouldBeLost_data() {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("no file, nothing rated") << "";
+        QTest::newRow("no file, rated and reset") << "reset";
+        QTest::newRow("file, ratings as saved") << "file";
+        QTest::newRow("file, saved after changes") << "saved";
+    }
+    void nothingIsAskedWhenNothingWouldBeLost() {
+        QFETCH(QString, before);
+        if (before == "reset") {
             setSliders(Boris);
+            click(btnReset);
+        } else if (!before.isEmpty()) {
+            openWritten("anna.tarvel", AnnaText);
+        }
+        if (before == "saved") {
+            setSliders(Boris);
+            press(QKeySequence::Save);
+        }
         click(btnExit);
         QVERIFY(dialogs.questions.isEmpty());
         QVERIFY(!form->isVisible());
+    }
+
+    // Ratings set with no file open are asked about too, and saving them asks for a name.
+    void theSaveQuestionWithoutAFile_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saveAs"); // the name the save dialog gives, empty: cancelled
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("save under a name")
+            << int(TDocumentDialogs::SaveAnswer::Save) << "boris.tarvel" << true;
+        QTest::newRow("save, then cancel the name")
+            << int(TDocumentDialogs::SaveAnswer::Save) << "" << false;
+        QTest::newRow("do not save") << int(TDocumentDialogs::SaveAnswer::Discard) << "" << true;
+        QTest::newRow("cancel") << int(TDocumentDialogs::SaveAnswer::Cancel) << "" << false;
+    }
+    void theSaveQuestionWithoutAFile() {
+        QFETCH(int, answer);
+        QFETCH(QString, saveAs);
+        QFETCH(bool, closes);
+        setSliders(Boris);
+        dialogs.saveAnswer = static_cast<TDocumentDialogs::SaveAnswer>(answer);
+        dialogs.saveFileName = saveAs.isEmpty() ? QString() : path(saveAs);
+        click(btnExit);
+        QCOMPARE(dialogs.questions, QStringList{""});
+        QCOMPARE(dialogs.saveProposals.size(),
+                 answer == int(TDocumentDialogs::SaveAnswer::Save) ? 1 : 0);
+        QCOMPARE(form->isVisible(), !closes);
+        QCOMPARE(QFile::exists(path("boris.tarvel")), !saveAs.isEmpty());
+        if (!saveAs.isEmpty())
+            QCOMPARE(ReadAll(path("boris.tarvel")), BorisText.toUtf8() + '\n');
+        QCOMPARE(shownRatings(), Boris);
     }
 
     void aSaveThatFailsKeepsTheWindowOpen() {
@@ -510,23 +624,24 @@ private slots:
         QCOMPARE(shownRatings(), Anna);
     }
 
-    void dropsThatAreNoRatingAreRefused_data() {
-        QTest::addColumn<QString>("fileName"); // empty: a text is dropped
-        QTest::addColumn<QString>("text");
-        QTest::newRow("other suffix") << "anna.txt" << AnnaText;
-        QTest::newRow("text that is no rating") << QString() << "Анна";
+    void aDroppedFileOfAnyNameHoldingARatingIsTaken_data() {
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("a text file") << "anna.txt";
+        QTest::newRow("no suffix") << "anna";
     }
-    void dropsThatAreNoRatingAreRefused() {
+    void aDroppedFileOfAnyNameHoldingARatingIsTaken() {
         QFETCH(QString, fileName);
-        QFETCH(QString, text);
+        WriteAll(path(fileName), AnnaText.toUtf8() + '\n');
+        QVERIFY(dropFile(path(fileName)));
+        QCOMPARE(shownRatings(), Anna);
+        QCOMPARE(form->windowTitle(), "Тарвель — " + fileName);
+        QVERIFY(dialogs.problems.isEmpty());
+    }
+
+    void aDroppedTextThatIsNoRatingIsRefused() {
         setSliders(Boris);
         QMimeData data;
-        if (fileName.isEmpty()) {
-            data.setText(text);
-        } else {
-            WriteAll(path(fileName), text.toUtf8());
-            data.setUrls({QUrl::fromLocalFile(path(fileName))});
-        }
+        data.setText("Анна");
         QVERIFY(!drop(data));
         QCOMPARE(shownRatings(), Boris);
         QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель"));
@@ -540,14 +655,32 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель"));
     }
 
-    void aDroppedFileThatBreaksTheRulesIsReported() {
-        WriteAll(path("bad.tarvel"), "3|2|1\n");
+    void aDroppedFileThatIsNoRatingIsRefusedWithTheReason_data() {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("ratings file that breaks the rules")
+            << "bad.tarvel" << QByteArray("3|2|1\n")
+            << "строка 1: полей: 3, а нужно 15.\n" + RatingTextForm;
+        QTest::newRow("text file of something else")
+            << "notes.txt" << QByteArray("Анна: спросить ещё раз\n")
+            << "строка 1: поле 1 «Анна: спросить ещё раз» — не целое число.\n" + RatingTextForm;
+        QTest::newRow("picture") << "photo.png" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                                 << "это не текстовый файл.\n" + RatingTextForm;
+    }
+    void aDroppedFileThatIsNoRatingIsRefusedWithTheReason() {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, contents);
+        QFETCH(QString, reason);
+        WriteAll(path(fileName), contents);
         setSliders(Boris);
-        QVERIFY(dropFile(path("bad.tarvel")));
+        QVERIFY(dropFile(path(fileName)));
         QCOMPARE(shownRatings(), Boris);
-        QCOMPARE(dialogs.problems.size(), 1);
-        QVERIFY2(dialogs.problems[0].endsWith("строка 1: полей: 3, а нужно 15.\n" + RatingTextForm),
-                 qPrintable(dialogs.problems[0]));
+        QCOMPARE(calculations->count(), 0);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель"));
+        QCOMPARE(dialogs.problems,
+                 QStringList{"Не удалось открыть файл «" +
+                             QDir::toNativeSeparators(path(fileName)) + "»:\n" + reason});
     }
 };
 

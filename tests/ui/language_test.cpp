@@ -3,9 +3,12 @@
 // fits its control at the designed sizes, that the English translation is complete, and how the
 // program picks its language from the system and the command line.
 
+#include "AboutBox.h"
 #include "Language.h"
 #include "MainFormDesign.h"
+#include "MenuButton.h"
 #include "RatingErrorText.h"
+#include "ResultHelp.h"
 #include "TableTexts.h"
 #include "main_form_fixture.h"
 #include "typology_tables.h"
@@ -18,12 +21,14 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLibraryInfo>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -74,6 +79,8 @@ QString Overflow(const QWidget* widget) {
         // What QCommonStyle adds to a caption for the button's size hint.
         room = button->width() - style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) -
                2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        if (qobject_cast<const TMenuButton*>(button))
+            room -= style->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, button);
     } else if (const auto* box = qobject_cast<const QCheckBox*>(widget)) {
         text = box->text();
         QStyleOptionButton option;
@@ -212,19 +219,19 @@ private slots:
             {"too few fields",
              {.kind = TooFewFields, .fieldCount = 1},
              "полей: 1, а нужно 15",
-             "fields: 1, but 15 are needed"},
+             "the number of fields is 1, not 15"},
             {"too many fields",
              {.kind = TooManyFields, .line = 2, .fieldCount = 16},
              "строка 2: полей: 16, а нужно 15",
-             "line 2: fields: 16, but 15 are needed"},
+             "line 2: the number of fields is 16, not 15"},
             {"line too long",
              {.kind = LineTooLong, .line = 4},
              "строка 4: строка длиннее 65536 байт",
-             "line 4: line longer than 65536 bytes"},
+             "line 4: longer than 65536 bytes"},
             {"second rating text",
              {.kind = SecondRatingText, .line = 5},
              "строка 5: второй текст оценок, а в файле он должен быть один",
-             "line 5: a second rating text, where the file holds only one"},
+             "line 5: a second rating text, but a file holds only one"},
             {"no rating text", {.kind = NoRatingText}, "текста оценок нет", "no rating text"},
             {"not a text file", {.kind = NotTextFile}, "это не текстовый файл", "not a text file"},
         };
@@ -258,10 +265,11 @@ private slots:
                             << "Текст не содержит оценок:\nполе 3 «x» — не целое число.\nТекст "
                                "оценок — пятнадцать целых чисел от −4 до 4 через «|», например "
                                "3|2|1|0|0|0|0|0|0|0|0|0|0|0|0.";
-        QTest::newRow("en") << Language::English
-                            << "The text holds no ratings:\nfield 3 “x” is not a whole number.\nA "
-                               "rating text is fifteen whole numbers from −4 to 4 separated by "
-                               "“|”, such as 3|2|1|0|0|0|0|0|0|0|0|0|0|0|0.";
+        QTest::newRow("en")
+            << Language::English
+            << "Could not read ratings from the text:\nfield 3 “x” is not a whole number.\nA "
+               "rating text is fifteen whole numbers from −4 to 4 separated by "
+               "“|”, such as 3|2|1|0|0|0|0|0|0|0|0|0|0|0|0.";
     }
     void pastedNonRatingIsExplainedInTheLanguage() {
         QFETCH(Language, language);
@@ -281,8 +289,8 @@ private slots:
                             << "4|4|4|4|0|0|0|0|0|0|0|0|0|0|0\nДрайзер, ISFJ\t100%\nЧисло влияющих "
                                "базисов: 1 из 840\n\n";
         QTest::newRow("en") << Language::English
-                            << "4|4|4|4|0|0|0|0|0|0|0|0|0|0|0\nDreiser, ISFJ\t100%\nInfluencing "
-                               "bases: 1 of 840\n\n";
+                            << "4|4|4|4|0|0|0|0|0|0|0|0|0|0|0\nDreiser, ISFJ\t100%\nBases used: 1 "
+                               "of 840\n\n";
     }
     void copyIsInTheWindowsLanguage() {
         QFETCH(Language, language);
@@ -329,6 +337,22 @@ private slots:
         InstallTranslations(*QCoreApplication::instance(), language);
         QMessageBox box(QMessageBox::Question, {}, {}, QMessageBox::Cancel);
         QTEST(box.button(QMessageBox::Cancel)->text(), "cancel");
+    }
+
+    // The help page and the about box speak the window's language and name its captions.
+    void helpPageAndAboutSpeakTheLanguage_data() { addLanguageRows(); }
+    void helpPageAndAboutSpeakTheLanguage() {
+        QFETCH(Language, language);
+        openIn(language);
+        QTextDocument page;
+        page.setHtml(TResultHelp::Page());
+        QTextDocument about;
+        about.setHtml(TAboutBox::Text());
+        for (const QString& text : {page.toPlainText(), about.toPlainText()})
+            QCOMPARE(text.contains(Cyrillic), language == Language::Russian);
+        QVERIFY(page.toPlainText().contains(btnSelect->text()));
+        QVERIFY(page.toPlainText().contains(menu->actions().constFirst()->text()));
+        QVERIFY(about.toPlainText().contains(label3->text()));
     }
 
     // Every table name has an English translation, and a type keeps its four-letter code.
@@ -542,16 +566,17 @@ const QList<WindowText>& LanguageTest::windowTexts() {
         {"BtnCalc", [](const LanguageTest& t) { return t.btnCalc->text(); }, "Расчет", "Calculate"},
         {"BtnReset", [](const LanguageTest& t) { return t.btnReset->text(); }, "Сброс", "Reset"},
         {"BtnExit", [](const LanguageTest& t) { return t.btnExit->text(); }, "Выход", "Exit"},
-        {"BtnSelect", [](const LanguageTest& t) { return t.btnSelect->text(); }, "Выбор", "Select"},
+        {"BtnSelect", [](const LanguageTest& t) { return t.btnSelect->text(); }, "Выбор",
+         "Presets"},
         {"CBAuto", [](const LanguageTest& t) { return t.cbAuto->text(); }, "Автоматический расчет",
-         "Automatic calculation"},
+         "Calculate automatically"},
         {"CBLight", [](const LanguageTest& t) { return t.cbLight->text(); },
-         "Подсвечивать степень уверенности ", "Highlight the degree of confidence"},
+         "Подсвечивать степень уверенности ", "Highlight confidence"},
         {"about title", [](const LanguageTest& t) { return labelText(t.form.get(), "Label2"); },
          "Тарвель", "Tarvel"},
         {"about credits", [](const LanguageTest& t) { return labelText(t.form.get(), "Label1"); },
          "Оценка типа по признакам Рейнина\n© Разработчики программы «Тарвель»",
-         "Type estimate from Reinin dichotomies\n© The developers of “Tarvel”"},
+         "Type estimation from Reinin dichotomies\n© The Tarvel developers"},
         {"about link", [](const LanguageTest& t) { return t.label3->text(); },
          "https://ru.wikipedia.org/wiki/Соционика", "https://en.wikipedia.org/wiki/Socionics"},
         {"column headers",
@@ -564,12 +589,12 @@ const QList<WindowText>& LanguageTest::windowTexts() {
          [](const LanguageTest& t) {
              return t.menu->actions().at(0)->text() + u'|' + t.menu->actions().at(2)->text();
          },
-         "Комбинации ...|Дон Кихот, ENTP", "Combinations ...|Don Quixote, ENTP"},
+         "Комбинации ...|Дон Кихот, ENTP", "Combine Types…|Don Quixote, ENTP"},
         {"poles of trait 13",
          [](const LanguageTest& t) {
              return t.leftPoles[13]->text() + u'|' + t.rightPoles[13]->text();
          },
-         "Процесс (левый)|Результат (правый)", "Process (left)|Result (right)"},
+         "Процесс (левый)|Результат (правый)", "Process (“left”)|Result (“right”)"},
         {"result and counter after a calculation",
          [](const LanguageTest& t) {
              for (int trait = 0; trait < tarvel::BaseTraitCount; ++trait)
@@ -577,14 +602,33 @@ const QList<WindowText>& LanguageTest::windowTexts() {
              return t.shownRows().join(u'|') + u'|' + t.counterText();
          },
          "Драйзер, ISFJ: 100%|Число влияющих базисов: 1 из 840",
-         "Dreiser, ISFJ: 100%|Influencing bases: 1 of 840"},
+         "Dreiser, ISFJ: 100%|Bases used: 1 of 840"},
         {"spoken slider name and value",
          [](const LanguageTest& t) {
              t.sliders[0]->setValue(2);
              return t.sliders[0]->accessibleName() + u'|' + t.accessibleValue(0);
          },
-         "Экстраверсия — Интроверсия|Интроверсия, 2 из 4",
-         "Extraversion — Introversion|Introversion, 2 of 4"},
+         "Экстраверсия — Интроверсия|Интроверсия, уверенность 2 из 4",
+         "Extraversion — Introversion|Introversion, confidence 2 of 4"},
+        {"slider tooltip",
+         [](const LanguageTest& t) {
+             t.sliders[0]->setValue(2);
+             return t.sliders[0]->toolTip();
+         },
+         "Интроверсия, уверенность 2 из 4", "Introversion, confidence 2 of 4"},
+        {"tooltip of the presets' button",
+         [](const LanguageTest& t) { return t.btnSelect->toolTip(); },
+         "Поставить ползунки по одному типу или по общим признакам нескольких типов",
+         "Set the sliders from one type, or from what several types have in common"},
+        {"help menu",
+         [](const LanguageTest& t) {
+             QAction* help = t.form->menuBar()->actions().constLast();
+             QStringList texts{help->text()};
+             for (const QAction* item : help->menu()->actions())
+                 texts.append(item->text());
+             return texts.join(u'|').remove(u'&');
+         },
+         "Справка|Как читать результат|О программе", "Help|How to Read the Result|About Tarvel"},
         {"spoken unrated slider", [](const LanguageTest& t) { return t.accessibleValue(1); },
          "нет оценки", "not rated"},
         {"spoken result list", [](const LanguageTest& t) { return t.listView->accessibleName(); },
@@ -594,8 +638,7 @@ const QList<WindowText>& LanguageTest::windowTexts() {
              return t.combForm->windowTitle() + u'|' + labelText(t.combForm.get(), "Label1");
          },
          "Комбинации типов|Выберите комбинацию типов для показа общих и различающихся признаков",
-         "Type combinations|Choose a combination of types to show the traits they share and "
-         "those they differ in"},
+         "Type Combinations|Tick types to see the traits they share and those they differ in"},
         {"dialog buttons",
          [](const LanguageTest& t) {
              QStringList captions;
@@ -604,6 +647,20 @@ const QList<WindowText>& LanguageTest::windowTexts() {
              return captions.join(u'|');
          },
          "OK|Отмена|Сброс", "OK|Cancel|Reset"},
+        {"menu bar",
+         [](const LanguageTest& t) {
+             QStringList items;
+             for (QAction* title : t.form->menuBar()->actions()) {
+                 items.append(title->text() + u':');
+                 for (const QAction* item : title->menu()->actions())
+                     if (!item->isSeparator())
+                         items.append(item->text());
+             }
+             return items.join(u'|');
+         },
+         "&Файл:|&Открыть…|Открыть &недавний|&Сохранить|Сохранить &как…|В&ыход|&Правка:|&"
+         "Отменить|&Повторить|&Копировать|&Вставить|&Сброс",
+         "&File:|&Open…|Open &Recent|&Save|Save &As…|E&xit|&Edit:|&Undo|&Redo|&Copy|&Paste|Re&set"},
     };
     return texts;
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The main window as the window tests meet it: created fresh with its combination dialog, shown,
-// its controls found by object name, its calculations counted, and readers of what it shows.
+// The main window as the window tests meet it: created fresh with its combination dialog and
+// settings of its own, shown, its controls found by object name, its calculations counted, its
+// dialogs answered by the test, and readers of what it shows.
 
 #include "ClickLabel.h"
 #include "Comb.h"
@@ -17,8 +18,11 @@
 #include <QMenu>
 #include <QMetaType>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -54,10 +58,15 @@ inline QStringList TabStopsAfterBtnCalc() {
 // window to build one on its first opening, as the program does.
 enum class CombDialog { HandedOver, BuiltByTheWindow };
 
+// Whether a closed window's settings are gone with it, or kept for the next window, as from one
+// run of the program to the next.
+enum class Settings { Forgotten, Kept };
+
 // A test class derives from this, opens the window in init() and closes it in cleanup().
 class MainFormFixture {
 protected:
     ScriptedDialogs dialogs; // answers the file dialogs and the save question of each window
+    std::unique_ptr<QTemporaryDir> settingsFolder; // the user's settings, fresh for each window
     std::unique_ptr<TMainForm> form;
     std::unique_ptr<TCombForm> combForm;
     std::unique_ptr<QSignalSpy> calculations;
@@ -83,7 +92,19 @@ protected:
 
     static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
+    // Settings in a folder of the test's, never the user's own, and empty for each window: the
+    // recent files and the last folder of one test do not reach the next.
+    void isolateSettings() {
+        QStandardPaths::setTestModeEnabled(true);
+        settingsFolder = std::make_unique<QTemporaryDir>();
+        QVERIFY(settingsFolder->isValid());
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, settingsFolder->path());
+    }
+
     void openWindow(CombDialog dialog = CombDialog::HandedOver) {
+        if (!settingsFolder)
+            isolateSettings();
         form = std::make_unique<TMainForm>();
         if (dialog == CombDialog::HandedOver) {
             combForm = std::make_unique<TCombForm>(form.get());
@@ -112,10 +133,12 @@ protected:
     }
 
     // The program's order on the way out: the dialog first, then the main window.
-    void closeWindow() {
+    void closeWindow(Settings settings = Settings::Forgotten) {
         calculations.reset();
         combForm.reset();
         form.reset();
+        if (settings == Settings::Forgotten)
+            settingsFolder.reset();
     }
 
     // The result list as a user reads it, a row as the type's name, a colon and its percentage.

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyleOptionButton>
@@ -108,9 +109,22 @@ private slots:
         verifyRowsNeutral();
     }
 
-    void windowIsFixedAtDesignSize() {
-        QCOMPARE(form->size(), QSize(716, 439));
+    // The menu bar stands above the designed client area, as a Windows menu bar stands outside
+    // it: the window grows by the bar's height.
+    void clientAreaIsFixedAtDesignSizeBelowTheMenuBar() {
+        QWidget* client = form->centralWidget();
+        QCOMPARE(client->size(), QSize(716, 439));
+        QCOMPARE(client->geometry().top(), form->menuBar()->geometry().bottom() + 1);
+        QVERIFY(form->menuBar()->height() > 0);
+        QCOMPARE(form->size(), QSize(716, 439 + form->menuBar()->height()));
         QCOMPARE(form->minimumSize(), form->maximumSize());
+        QCOMPARE(btnExit->geometry(), QRect(654, 412, 60, 25));
+    }
+
+    void fixedWindowOffersNoMaximizeButton() {
+        QVERIFY(!form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(form->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     }
 
     void windowOpensCentred() {
@@ -377,11 +391,16 @@ private slots:
         const QImage image = listView->viewport()->grab().toImage();
         const QRect column(listView->columnViewportPosition(1), 0, listView->columnWidth(1),
                            listView->viewport()->height());
-        // The first row's bar is the longest: most of its cell that is not background.
+        // Every bar starts at its cell's leading edge: the first colour across the first cell's
+        // middle that is not its background.
         const QRect firstCell =
             listView->visualItemRect(listView->topLevelItem(0)).intersected(column);
-        const QColor barColour =
-            CommonestColourBut(image, firstCell, image.pixelColor(firstCell.topLeft()));
+        const QColor background = image.pixelColor(firstCell.topLeft());
+        QColor barColour;
+        for (int x = firstCell.left(); x <= firstCell.right() && !barColour.isValid(); ++x)
+            if (const QColor pixel = image.pixelColor(x, firstCell.center().y());
+                pixel != background)
+                barColour = pixel;
         QList<int> percents;
         QList<qsizetype> lengths;
         for (int row = 0; row < listView->topLevelItemCount(); ++row) {
@@ -398,6 +417,52 @@ private slots:
                      qPrintable(QString::number(row)));
             QCOMPARE(lengths[row] == 0, percents[row] == 0);
         }
+    }
+
+    // Hovering shows what a slider's position means, in the words a screen reader says.
+    void sliderToolTipSaysItsValueInWords_data() {
+        QTest::addColumn<int>("trait");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("right pole") << 1 << 3 << "Сенсорика, уверенность 3 из 4";
+        QTest::newRow("left pole") << 1 << -3 << "Интуиция, уверенность 3 из 4";
+        QTest::newRow("full strength") << 14 << 4 << "Деклатим, уверенность 4 из 4";
+        QTest::newRow("back at 0") << 0 << 0 << "нет оценки";
+    }
+    void sliderToolTipSaysItsValueInWords() {
+        QFETCH(int, trait);
+        QFETCH(int, position);
+        sliders[trait]->setValue(2);
+        sliders[trait]->setValue(position);
+        QTEST(sliders[trait]->toolTip(), "toolTip");
+    }
+
+    void sliderToolTipFollowsTheKeys() {
+        QTest::keyClick(sliders[4], Qt::Key_End);
+        QCOMPARE(sliders[4]->toolTip(), QStringLiteral("Предусмотрительность, уверенность 4 из 4"));
+        QTest::keyClick(sliders[4], Qt::Key_Left);
+        QCOMPARE(sliders[4]->toolTip(), QStringLiteral("Предусмотрительность, уверенность 3 из 4"));
+    }
+
+    void commandsAndCounterHaveToolTips() {
+        for (const QWidget* control :
+             {static_cast<QWidget*>(btnCalc), static_cast<QWidget*>(btnReset),
+              static_cast<QWidget*>(btnExit), static_cast<QWidget*>(btnSelect),
+              static_cast<QWidget*>(panel3)})
+            QVERIFY2(!control->toolTip().isEmpty(), qPrintable(control->objectName()));
+    }
+
+    // An arrow at the button's trailing end, beyond where its caption would reach if centred.
+    void selectButtonShowsThatItOpensAMenu() {
+        const QImage shown = btnSelect->grab().toImage();
+        const int captionEnd =
+            (shown.width() + btnSelect->fontMetrics().horizontalAdvance(btnSelect->text())) / 2;
+        const int bevel = 3;
+        const QRect end(QPoint(captionEnd + 1, bevel),
+                        QPoint(shown.width() - 1 - bevel, shown.height() - 1 - bevel));
+        QVERIFY(end.width() > 0);
+        const QColor face = shown.pixelColor(end.right(), end.top());
+        QVERIFY(StrongestContrastIn(shown, end, face) >= MinGraphicContrast);
     }
 
     void aboutPanelLabelsInTheirColours_data() {

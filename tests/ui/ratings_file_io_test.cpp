@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Ratings files on disk and the program's command line: what is read, what a failed write leaves
-// behind, and how a bad argument ends the start before any window opens.
+// behind, and how a bad rating text ends the start before any window opens.
 
 #include "RatingsFileIO.h"
 #include "StartArgument.h"
@@ -108,18 +108,29 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("hasRatings");
         QTest::addColumn<Ratings>("ratings");
-        QTest::addColumn<bool>("fromFile");
-        QTest::newRow("nothing") << QStringList() << false << Ratings{} << false;
-        QTest::newRow("rating text")
-            << QStringList{"-4|0|0|4|0|0|0|0|0|0|0|0|0|0|-2"} << true << Boris << false;
-        QTest::newRow("ratings file") << QStringList{"anna.tarvel"} << true << Anna << true;
+        QTest::addColumn<QString>("filePath");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("nothing") << QStringList() << false << Ratings{} << QString() << QString();
+        QTest::newRow("rating text") << QStringList{"-4|0|0|4|0|0|0|0|0|0|0|0|0|0|-2"} << true
+                                     << Boris << QString() << QString();
+        QTest::newRow("ratings file")
+            << QStringList{"anna.tarvel"} << true << Anna << "anna.tarvel" << QString();
+        // The window opens all the same and says it again.
+        QTest::newRow("missing file")
+            << QStringList{"gone.tarvel"} << false << Ratings{} << "gone.tarvel"
+            << "tarvel: gone.tarvel: " + MissingFileWords();
+        QTest::newRow("bad file")
+            << QStringList{"bad.tarvel"} << false << Ratings{} << "bad.tarvel"
+            << "tarvel: bad.tarvel: line 1: 3 fields, not the 15 ratings separated by \"|\"";
     }
     void theStartArgument() {
         QFETCH(QStringList, arguments);
         QFETCH(bool, hasRatings);
         QFETCH(Ratings, ratings);
-        QFETCH(bool, fromFile);
+        QFETCH(QString, filePath);
+        QFETCH(QString, problem);
         WriteAll(path("anna.tarvel"), AnnaFile);
+        WriteAll(path("bad.tarvel"), "3|2|1\n");
         QVERIFY(QDir::setCurrent(folder.path()));
         const std::variant<TStart, QString> start = ReadStart(arguments);
         QVERIFY(std::holds_alternative<TStart>(start));
@@ -127,11 +138,11 @@ private slots:
         QCOMPARE(taken.ratings.has_value(), hasRatings);
         if (hasRatings)
             QCOMPARE(*taken.ratings, ratings);
-        QCOMPARE(taken.filePath,
-                 fromFile ? QFileInfo(path("anna.tarvel")).absoluteFilePath() : QString());
+        QCOMPARE(taken.filePath, filePath);
+        QCOMPARE(taken.problem, problem);
     }
 
-    void aBadStartEndsTheProgramBeforeAnyWindow_data() {
+    void aBadRatingTextEndsTheProgramBeforeAnyWindow_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
         QTest::newRow("bad field")
@@ -140,20 +151,14 @@ private slots:
         QTest::newRow("too few fields")
             << QStringList{"3|2"}
             << "tarvel: argument 1: 2 fields, not the 15 ratings separated by \"|\"";
-        QTest::newRow("missing file")
-            << QStringList{"gone.tarvel"} << "tarvel: gone.tarvel: " + MissingFileWords();
-        QTest::newRow("bad file") << QStringList{"bad.tarvel"}
-                                  << "tarvel: bad.tarvel: line 1: 3 fields, not the 15 ratings "
-                                     "separated by \"|\"";
         QTest::newRow("two arguments")
             << QStringList{"anna.tarvel", "anna.tarvel"}
             << "tarvel: argument 2: one ratings file or rating text is taken, not more";
     }
-    void aBadStartEndsTheProgramBeforeAnyWindow() {
+    void aBadRatingTextEndsTheProgramBeforeAnyWindow() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
         WriteAll(path("anna.tarvel"), AnnaFile);
-        WriteAll(path("bad.tarvel"), "3|2|1\n");
         QProcess program;
         program.setWorkingDirectory(folder.path());
         program.start(TARVEL_PATH, arguments);

@@ -72,6 +72,35 @@ private slots:
         const QColor fainter(tone.red() - 2, tone.green() - 2, tone.blue() - 2);
         QVERIFY(ContrastRatio(fainter, against) < MinTextContrast);
     }
+
+    // A colour that stands out stays; one that does not moves only as far as it must, towards
+    // white or black on its own side of the background, or from the background itself to the
+    // other side where its own side has too little room.
+    void distinctTone_data() {
+        QTest::addColumn<QColor>("preferred");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("a highlight that stands out on white stays")
+            << QColor(0x30, 0x8c, 0xc6) << QColor(Qt::white) << true;
+        QTest::newRow("a pale highlight on white darkens")
+            << QColor(0xff, 0xf2, 0xa8) << QColor(Qt::white) << false;
+        QTest::newRow("a dark blue on a dark window lightens")
+            << QColor(0x20, 0x30, 0x60) << QColor(0x31, 0x36, 0x3b) << false;
+        QTest::newRow("white on a light blue, with no room above it, turns dark")
+            << QColor(Qt::white) << QColor(0x3d, 0xae, 0xe9) << false;
+    }
+    void distinctTone() {
+        QFETCH(QColor, preferred);
+        QFETCH(QColor, background);
+        QFETCH(bool, kept);
+        const QColor tone = DistinctTone(preferred, background, MinGraphicContrast);
+        const double contrast = ContrastRatio(tone, background);
+        QVERIFY2(contrast >= MinGraphicContrast, qPrintable(QString::number(contrast)));
+        if (kept)
+            QCOMPARE(tone, preferred);
+        else
+            QVERIFY2(contrast < MinGraphicContrast + 0.05, qPrintable(QString::number(contrast)));
+    }
 };
 
 QTEST_MAIN(TonesTest)

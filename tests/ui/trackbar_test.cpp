@@ -200,10 +200,10 @@ private slots:
     void accessibleNameAndValueSpeakOfThePoles_data() {
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("value");
-        QTest::newRow("+2 leans right") << 2 << "Интроверсия, 2 из 4";
-        QTest::newRow("+4, the right end") << 4 << "Интроверсия, 4 из 4";
-        QTest::newRow("-1 leans left") << -1 << "Экстраверсия, 1 из 4";
-        QTest::newRow("-4, the left end") << -4 << "Экстраверсия, 4 из 4";
+        QTest::newRow("+2 leans right") << 2 << "Интроверсия, уверенность 2 из 4";
+        QTest::newRow("+4, the right end") << 4 << "Интроверсия, уверенность 4 из 4";
+        QTest::newRow("-1 leans left") << -1 << "Экстраверсия, уверенность 1 из 4";
+        QTest::newRow("-4, the left end") << -4 << "Экстраверсия, уверенность 4 из 4";
         QTest::newRow("0 leans nowhere") << 0 << "нет оценки";
     }
     void accessibleNameAndValueSpeakOfThePoles() {
@@ -223,9 +223,11 @@ private slots:
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bar.get());
         QVERIFY(accessible && accessible->valueInterface());
         QTest::keyClick(bar.get(), Qt::Key_Left);
-        QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("Статика, 1 из 4"));
+        QCOMPARE(accessible->text(QAccessible::Value),
+                 QStringLiteral("Статика, уверенность 1 из 4"));
         QTest::keyClick(bar.get(), Qt::Key_End);
-        QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("Динамика, 4 из 4"));
+        QCOMPARE(accessible->text(QAccessible::Value),
+                 QStringLiteral("Динамика, уверенность 4 из 4"));
         QAccessibleValueInterface* value = accessible->valueInterface();
         QCOMPARE(value->minimumValue().toInt(), -MaxPosition);
         QCOMPARE(value->maximumValue().toInt(), MaxPosition);
@@ -251,6 +253,7 @@ private slots:
         QPalette palette = bar->palette();
         palette.setColor(QPalette::Highlight, highlight);
         bar->setPalette(palette);
+        bar->clearFocus(); // its frame is drawn in the highlight too
         bar->SetSelection(selStart, selEnd);
 
         const QList<int> columns = ColumnsWith(rendered(), highlight);

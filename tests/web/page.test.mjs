@@ -156,7 +156,7 @@ for (const size of Object.keys(Sizes)) {
         await setSliders(page, [0, 2, ...Zero.slice(2)]);
         const row = page.locator('.trait').nth(1);
         assert.equal(await row.locator('output').textContent(), '+2');
-        assert.equal(await page.getAttribute('#slider-1', 'aria-valuetext'), 'Сенсорика, 2 из 4');
+        assert.equal(await page.getAttribute('#slider-1', 'aria-valuetext'), 'Сенсорика, уверенность 2 из 4');
         assert.equal(await page.getAttribute('#slider-0', 'aria-valuetext'), 'нет оценки');
         assert.equal(await page.getAttribute('#slider-1', 'aria-label'), 'Интуиция — Сенсорика');
         const weights = () => row.locator('.pole').evaluateAll((poles) => poles.map((pole) => getComputedStyle(pole).fontWeight));
@@ -288,7 +288,7 @@ for (const size of Object.keys(Sizes)) {
     test('a bad link says why in the page\'s language and leaves the sliders at 0', async () => {
       const cases = [
         { locale: 'ru-RU', hash: '#r=1|2|x|0|0|0|0|0|0|0|0|0|0|0|0', says: 'Ссылка не содержит оценок:\nполе 3 «x» — не целое число.\nТекст оценок — пятнадцать' },
-        { locale: 'en-GB', hash: '#r=1|2|3', says: 'The link holds no ratings:\nfields: 3, but 15 are needed.' },
+        { locale: 'en-GB', hash: '#r=1|2|3', says: 'Could not read ratings from the link:\nthe number of fields is 3, not 15.' },
         { locale: 'ru-RU', hash: '#r=1%7C9', says: 'поле 2 «9» — не оценка от −4 до 4.' },
       ];
       for (const { locale, hash, says } of cases) {
@@ -305,7 +305,7 @@ for (const size of Object.keys(Sizes)) {
       await withPage(size, { hash: cases[0].hash }, async (page) => {
         await page.click('button[data-language="en"]');
         await page.waitForFunction(() => document.documentElement.lang === 'en');
-        assert.equal(await page.innerText('#message'), 'The link holds no ratings:\nfield 3 “x” is not a whole number.\n'
+        assert.equal(await page.innerText('#message'), 'Could not read ratings from the link:\nfield 3 “x” is not a whole number.\n'
           + 'A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such as 3|2|1|0|0|0|0|0|0|0|0|0|0|0|0.');
       });
     });
@@ -317,7 +317,7 @@ for (const size of Object.keys(Sizes)) {
         const english = (await listed(page)).entries.map((entry) => entry.name);
         const russian = nativeEstimate(Zero).entries.map((entry) => entry.name);
         assert.deepEqual(english, russian.map((name) => englishTexts.names[name]));
-        assert.equal(await page.textContent('#counter'), 'Influencing bases: 840 of 840');
+        assert.equal(await page.textContent('#counter'), 'Bases used: 840 of 840');
         assert.equal(await page.getAttribute('#slider-0', 'aria-valuetext'), 'not rated');
         await page.click('button[data-language="ru"]');
         await page.waitForFunction(() => document.documentElement.lang === 'ru');

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Paints item-view cells as Qt's own delegate does, with a bar behind the text of a cell that
-// carries a percentage: it grows from the cell's trailing edge, where a right-aligned number
-// stands, in a tint of the highlight that keeps the number readable.
+// Paints item-view cells as Qt's own delegate does, and in a cell that carries a percentage a bar
+// beside its right-aligned number: over a faint trough, the bar grows from the cell's leading edge
+// towards the number and stops short of the widest one, so the number stands on the row's own
+// background and the bar in a tone that stands out from it.
 
 #include <QStyledItemDelegate>
 
@@ -10,12 +11,14 @@ class TBarDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
 public:
-    // A whole percentage, 0 to FullBarPercent: the bar takes that share of the width the text may
-    // use, to the nearest pixel, and the cell's height but for BarGap above and below. A cell
-    // without it, or at 0, shows no bar.
+    // A whole percentage, 0 to FullBarPercent: the bar takes that share of the room the widest
+    // number leaves, to the nearest pixel but at least one, and the cell's height but for BarGap
+    // above and below. A cell without it, or at 0, shows no bar.
     static constexpr int BarPercentRole = Qt::UserRole;
     static constexpr int FullBarPercent = 100;
-    static constexpr int BarGap = 1; // pixels, which keep the bars of adjacent rows apart
+    static constexpr int BarGap = 4;    // pixels, which keep the bars of adjacent rows apart
+    static constexpr int NumberGap = 4; // pixels between the longest bar and the widest number
+    static constexpr char WidestNumber[] = "100%";
 
     using QStyledItemDelegate::QStyledItemDelegate;
 

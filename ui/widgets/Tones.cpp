@@ -23,6 +23,19 @@ int MixedChannel(int from, int to, double share) {
     return int(std::lround(from + (to - from) * share));
 }
 
+// The least share of the way from `from` to `to` that stands `minContrast` apart from `against`,
+// on a way along which the contrast only grows and whose end reaches it.
+QColor NearestToneWithContrast(const QColor& from, const QColor& to, const QColor& against,
+                               double minContrast) {
+    double fell = 0;
+    double reached = 1;
+    for (int step = 0; step < ShareSearchSteps; ++step) {
+        const double middle = (fell + reached) / 2;
+        (ContrastRatio(Mixed(from, to, middle), against) >= minContrast ? reached : fell) = middle;
+    }
+    return Mixed(from, to, reached);
+}
+
 } // namespace
 
 QColor Mixed(const QColor& from, const QColor& to, double share) {
@@ -55,4 +68,21 @@ QColor ReadableTone(const QColor& from, const QColor& to, double share, const QC
         (ContrastRatio(Mixed(from, to, middle), against) >= minContrast ? kept : lost) = middle;
     }
     return Mixed(from, to, kept);
+}
+
+// Moving a colour towards white or black moves its luminance one way only, so the contrast grows
+// all the way where the colour starts on that side of the background, and from the background
+// itself.
+QColor DistinctTone(const QColor& preferred, const QColor& background, double minContrast) {
+    if (ContrastRatio(preferred, background) >= minContrast)
+        return preferred;
+    const QColor white(Qt::white);
+    const QColor black(Qt::black);
+    const QColor sameSide = IsLighter(preferred, background) ? white : black;
+    if (ContrastRatio(sameSide, background) >= minContrast)
+        return NearestToneWithContrast(preferred, sameSide, background, minContrast);
+    const QColor otherSide = sameSide == white ? black : white;
+    if (ContrastRatio(otherSide, background) < minContrast)
+        return otherSide; // the most any colour reaches
+    return NearestToneWithContrast(background, otherSide, background, minContrast);
 }

@@ -3,12 +3,15 @@
 
 #include "AccessibleFactory.h"
 #include "SpokenTexts.h"
+#include "Tones.h"
 #include "TrackBarAccessible.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyleOptionSlider>
 #include <QStylePainter>
+#include <QToolTip>
 #include <QVarLengthArray>
 #include <qdrawutil.h>
 
@@ -18,6 +21,7 @@ constexpr int ChannelThickness = 4;
 constexpr int BevelWidth = 1;
 constexpr int TickGap = 1;
 constexpr int TickLength = 4;
+constexpr int FocusFrameWidth = 2;
 
 } // namespace
 
@@ -25,6 +29,7 @@ TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     InstallAccessibleFactory<TTrackBar, TTrackBarAccessible>();
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QAbstractSlider::valueChanged, this, &TTrackBar::Changed);
+    connect(this, &QAbstractSlider::valueChanged, this, &TTrackBar::ShowValueInToolTip);
 }
 
 void TTrackBar::SetSelection(int selStart, int selEnd) {
@@ -39,10 +44,23 @@ void TTrackBar::SetPoleNames(const QString& leftPole, const QString& rightPole) 
     leftPole_ = leftPole;
     rightPole_ = rightPole;
     setAccessibleName(spoken::PolePair(leftPole, rightPole));
+    ShowValueInToolTip();
 }
 
 QString TTrackBar::SpokenValue() const {
     return spoken::Rating(value(), value() < 0 ? -minimum() : maximum(), leftPole_, rightPole_);
+}
+
+QColor TTrackBar::FocusFrameColour() const {
+    return DistinctTone(palette().color(QPalette::Highlight), palette().color(QPalette::Window),
+                        MinGraphicContrast);
+}
+
+// A tooltip on show while the keys move the value under a resting mouse follows it.
+void TTrackBar::ShowValueInToolTip() {
+    setToolTip(SpokenValue());
+    if (QToolTip::isVisible() && underMouse())
+        QToolTip::showText(QCursor::pos(), toolTip(), this);
 }
 
 // The style draws only the thumb: its own grooves may fill the stretch before the thumb, which
@@ -79,6 +97,9 @@ void TTrackBar::paintEvent(QPaintEvent*) {
         option.state |= QStyle::State_Sunken;
     }
     painter.drawComplexControl(QStyle::CC_Slider, option);
+
+    if (hasFocus())
+        qDrawPlainRect(&painter, rect(), FocusFrameColour(), FocusFrameWidth);
 }
 
 void TTrackBar::keyPressEvent(QKeyEvent* event) {

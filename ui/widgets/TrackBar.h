@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // A horizontal track bar on QSlider: a sunken channel with ticks below it, a highlighted selection
-// range, a change signal that follows every move and closes every key or mouse press, and poles
-// whose names a screen reader says.
+// range, a change signal that follows every move and closes every key or mouse press, poles whose
+// names a screen reader says, its position in words as its tooltip, and a focus frame that stands
+// out from the window in any palette.
 
 #include <QSlider>
 #include <QString>
@@ -23,7 +24,8 @@ public:
     // The names of the two ends: the left pole leans below 0, the right one above. They make the
     // bar's accessible name and the words of its accessible value.
     void SetPoleNames(const QString& leftPole, const QString& rightPole);
-    // The position as a screen reader says it: the leaning pole and the rating.
+    // The position as a screen reader says it and the tooltip shows it: the leaning pole and the
+    // rating.
     QString SpokenValue() const;
 
 signals:
@@ -45,6 +47,10 @@ private:
     int CentreOf(int value) const { return HandleRectAt(value).center().x(); }
     int ValueNearest(int x) const;
     QRect ChannelRect() const;
+    // Drawn around the whole bar while it has the focus, in the highlight or the nearest tone to it
+    // that stands out from the window.
+    QColor FocusFrameColour() const;
+    void ShowValueInToolTip();
 
     int selStart_ = 0;
     int selEnd_ = 0;

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+#include "RatingsHistory.h"
+
+#include <QAbstractSlider>
+#include <QUndoCommand>
+
+#include <utility>
+
+namespace {
+
+// A slider's moves merge into one step while they are one gesture: the moves of one drag, or key
+// (and wheel and click) steps that follow one another on that slider.
+constexpr int SliderMoveId = 1;
+constexpr int KeySteps = 0; // the gesture of key steps; drags count from 1
+
+class TRatingsStep : public QUndoCommand {
+public:
+    TRatingsStep(TRatingsHistory& history, const tarvel::RatingArray& before,
+                 const tarvel::RatingArray& after, int trait = -1, int gesture = KeySteps)
+        : history_(history), before_(before), after_(after), trait_(trait), gesture_(gesture) {
+        setObsolete(before_ == after_);
+    }
+
+    void undo() override { history_.Move(before_); }
+    void redo() override { history_.Move(after_); }
+
+    int id() const override { return trait_ < 0 ? -1 : SliderMoveId; }
+
+    bool mergeWith(const QUndoCommand* other) override {
+        const auto& next = static_cast<const TRatingsStep&>(*other);
+        if (next.trait_ != trait_ || next.gesture_ != gesture_)
+            return false;
+        after_ = next.after_;
+        setObsolete(before_ == after_); // moved back where it began: no step at all
+        return true;
+    }
+
+private:
+    TRatingsHistory& history_;
+    tarvel::RatingArray before_;
+    tarvel::RatingArray after_;
+    int trait_;   // the one slider a user moved, or -1 for a whole rating
+    int gesture_; // KeySteps, or the number of the drag
+};
+
+} // namespace
+
+TRatingsHistory::TRatingsHistory(const TSliderRow& sliders, QObject* parent)
+    : QObject(parent), sliders_(sliders), stack_(this) {
+    setObjectName("RatingsHistory");
+    stack_.setObjectName("RatingsUndoStack");
+    recorded_ = Ratings();
+    for (int trait = 0; trait < tarvel::TraitCount; ++trait) {
+        connect(sliders_[trait], &QAbstractSlider::valueChanged, this,
+                [this, trait] { RecordMove(trait); });
+        connect(sliders_[trait], &QAbstractSlider::sliderPressed, this, [this] { ++drags_; });
+    }
+}
+
+tarvel::RatingArray TRatingsHistory::Ratings() const {
+    tarvel::RatingArray ratings{};
+    for (int trait = 0; trait < tarvel::TraitCount; ++trait)
+        ratings[trait] = sliders_[trait]->value();
+    return ratings;
+}
+
+void TRatingsHistory::Set(const tarvel::RatingArray& ratings) {
+    stack_.push(new TRatingsStep(*this, Ratings(), ratings));
+}
+
+void TRatingsHistory::Start(const tarvel::RatingArray& ratings) {
+    Move(ratings);
+    stack_.clear();
+}
+
+// In trait order, each slider that moves raising its change, as the presets move them.
+void TRatingsHistory::Move(const tarvel::RatingArray& ratings) {
+    const bool wasMoving = std::exchange(moving_, true);
+    for (int trait = 0; trait < tarvel::TraitCount; ++trait)
+        sliders_[trait]->setValue(ratings[trait]);
+    moving_ = wasMoving;
+    recorded_ = Ratings();
+}
+
+// A slider moved by anything but a step: a user, a screen reader or code of its own.
+void TRatingsHistory::RecordMove(int trait) {
+    if (moving_)
+        return;
+    tarvel::RatingArray after = recorded_;
+    after[trait] = sliders_[trait]->value();
+    const int gesture = sliders_[trait]->isSliderDown() ? drags_ : KeySteps;
+    stack_.push(new TRatingsStep(*this, recorded_, after, trait, gesture));
+}
