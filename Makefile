@@ -27,9 +27,11 @@ test: deps test-release test-web test-sanitize test-fuzz
 test-release: build
 	ctest --preset release -j $(JOBS)
 
-# The page's tests: its core under node against tarvel-estimate, the page in headless Chromium.
+# The page's tests: its core under node against tarvel-estimate, the page in headless Chromium;
+# then the budgets' figures, which the test log holds.
 test-web: build web web-test-deps
 	ctest --preset web
+	@grep -h -e '^page size:' -e 'input to next paint median' build/release/Testing/Temporary/LastTest.log
 
 test-sanitize: deps
 	cmake --preset sanitize

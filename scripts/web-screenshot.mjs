@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: MIT
 // Makes docs/screenshot-phone.png: the page of build/web on a 360 px wide phone screen in headless
 // Chromium, with five traits rated, the confidence highlighted and the leading type chosen.
-// Run after `make web` and `make web-test-deps`.
+// Run after `make web` and `make web-test-deps`; CHROMIUM names the browser if it is not on the PATH.
 
+import { accessSync, constants } from 'node:fs';
 import { createRequire } from 'node:module';
-import { dirname, join } from 'node:path';
+import { delimiter, dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import { startServer } from '../tests/web/static_server.mjs';
@@ -13,9 +14,24 @@ import { startServer } from '../tests/web/static_server.mjs';
 const root = join(dirname(fileURLToPath(import.meta.url)), '..');
 const { chromium } = createRequire(join(root, 'web/package.json'))('playwright-core');
 
+// The Chromium that CHROMIUM names, or the first on the PATH.
+function chromiumPath() {
+  if (process.env.CHROMIUM)
+    return process.env.CHROMIUM;
+  for (const folder of process.env.PATH.split(delimiter)) {
+    try {
+      accessSync(join(folder, 'chromium'), constants.X_OK);
+      return join(folder, 'chromium');
+    } catch {
+      // Not in this folder.
+    }
+  }
+  throw new Error('no chromium on the PATH; name it in CHROMIUM');
+}
+
 const server = await startServer(join(root, 'build/web'));
 const browser = await chromium.launch({
-  executablePath: '/usr/bin/chromium',
+  executablePath: chromiumPath(),
   args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run'],
 });
 try {

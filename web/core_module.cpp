@@ -9,6 +9,7 @@
 #include "rating_text.h"
 #include "ratings_file.h"
 #include "result_list.h"
+#include "table_names.h"
 #include "type_comparison.h"
 #include "typology_tables.h"
 
@@ -55,6 +56,9 @@ static_assert(static_cast<int>(NotANumber) == 0 && static_cast<int>(OutOfRange) 
               static_cast<int>(TooManyFields) == 4 && static_cast<int>(LineTooLong) == 5 &&
               static_cast<int>(SecondRatingText) == 6 && static_cast<int>(NoRatingText) == 7 &&
               static_cast<int>(NotTextFile) == 8);
+// And the languages in this order.
+static_assert(static_cast<int>(tarvel::Language::Russian) == 0 &&
+              static_cast<int>(tarvel::Language::English) == 1);
 
 tarvel::RatingArray ratings{};
 tarvel::TypeEstimator estimator;
@@ -190,18 +194,27 @@ TARVEL_EXPORT std::int32_t tarvel_type_pole(std::int32_t trait, std::int32_t typ
     return tarvel::TraitMatrix[trait][type];
 }
 
-TARVEL_EXPORT const char* tarvel_type_name(std::int32_t type) {
-    return tarvel::TypeNames[type].data();
+// The names of the sixteen types, the fifteen left poles and the fifteen right poles in a
+// tarvel::Language, one a line in that order, NUL-terminated: the core's tables in Russian, the
+// window's translation in English.
+TARVEL_EXPORT const char* tarvel_table_names(std::int32_t language) {
+    const tarvel::TableNames& names = tarvel::TableNamesIn(static_cast<tarvel::Language>(language));
+    text.clear();
+    const auto append = [](const auto& list) {
+        for (const std::string_view name : list) {
+            text.append(name);
+            text.push_back('\n');
+        }
+    };
+    append(names.types);
+    append(names.leftPoles);
+    append(names.rightPoles);
+    return text.c_str();
 }
 
-TARVEL_EXPORT const char* tarvel_left_pole_name(std::int32_t trait) {
-    return tarvel::LeftPoleNames[trait].data();
-}
-
-TARVEL_EXPORT const char* tarvel_right_pole_name(std::int32_t trait) {
-    return tarvel::RightPoleNames[trait].data();
-}
-
-TARVEL_EXPORT std::int32_t tarvel_basis_count() {
-    return tarvel::BasisCount;
+// The counter under the list in a tarvel::Language, NUL-terminated.
+TARVEL_EXPORT const char* tarvel_influencing_bases_text(std::int32_t influencingBases,
+                                                        std::int32_t language) {
+    return tarvel::InfluencingBasesText(influencingBases, static_cast<tarvel::Language>(language))
+        .c_str();
 }

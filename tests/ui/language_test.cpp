@@ -659,8 +659,10 @@ const QList<WindowText>& LanguageTest::windowTexts() {
              return items.join(u'|');
          },
          "&Файл:|&Открыть…|Открыть &недавний|&Сохранить|Сохранить &как…|В&ыход|&Правка:|&"
-         "Отменить|&Повторить|&Копировать|&Вставить|&Сброс",
-         "&File:|&Open…|Open &Recent|&Save|Save &As…|E&xit|&Edit:|&Undo|&Redo|&Copy|&Paste|Re&set"},
+         "Отменить|&Повторить|&Копировать|&Вставить|&Сброс|&Справка:|&Как читать результат|&О "
+         "программе",
+         "&File:|&Open…|Open &Recent|&Save|Save &As…|E&xit|&Edit:|&Undo|&Redo|&Copy|&Paste|Re&set|&"
+         "Help:|&How to Read the Result|&About Tarvel"},
     };
     return texts;
 }

@@ -76,11 +76,11 @@ private slots:
         closeWindow();
     }
 
-    void menuBarHoldsFileThenEdit() {
+    void menuBarHoldsFileEditThenHelp() {
         QStringList titles;
         for (const QAction* action : form->menuBar()->actions())
             titles.append(action->text());
-        QCOMPARE(titles, QStringList({"&Файл", "&Правка"}));
+        QCOMPARE(titles, QStringList({"&Файл", "&Правка", "&Справка"}));
     }
 
     void fileMenuReadsAsDesigned() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The page's WebAssembly core against the native tarvel-estimate: the same types, percentages and
-// basis counters for a large set of ratings, and the same verdict on texts that are refused.
+// basis counters for a large set of ratings, the same verdict on texts that are refused, and the
+// same names and counter in both languages.
 
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
@@ -8,12 +9,12 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 import { pathToFileURL } from 'node:url';
 
-import { nativeEstimates } from './native_estimate.mjs';
+import { nativeCounterLine, nativeEstimates, nativePoles } from './native_estimate.mjs';
 import { randomRatings, seededRandom } from './random_ratings.mjs';
 
 const webDir = process.env.TARVEL_WEB_DIR;
 const estimatePath = process.env.TARVEL_ESTIMATE;
-const { loadCore, RatingErrorKind, TextForm } = await import(pathToFileURL(join(webDir, 'core.js')));
+const { Languages, loadCore, RatingErrorKind, TextForm } = await import(pathToFileURL(join(webDir, 'core.js')));
 const core = await loadCore(await readFile(join(webDir, 'tarvel-core.wasm')));
 
 function everySingleRating() {
@@ -24,12 +25,10 @@ function everySingleRating() {
   return sets;
 }
 
-function wasmEstimate(ratings) {
+function wasmEstimate(ratings, language = 'ru') {
   const { influencingBases, entries } = core.estimate(ratings);
-  return {
-    influencingBases,
-    entries: entries.map(({ type, percent }) => ({ name: core.typeNames[type], percent })),
-  };
+  const names = core.tableNames(language).types;
+  return { influencingBases, entries: entries.map(({ type, percent }) => ({ name: names[type], percent })) };
 }
 
 test('the estimates equal the native ones on 30000 ratings', () => {
@@ -103,4 +102,20 @@ test('a pasted text is read from its first non-blank line', () => {
   assert.deepEqual(core.read('\n  \n2|0|0|0|0|0|0|0|0|0|0|0|0|0|0\nanything\n', TextForm.FirstLine).ratings[0], 2);
   assert.deepEqual(core.read('\nx\n', TextForm.FirstLine).error,
     { kind: RatingErrorKind.NotANumber, line: 0, field: 1, fieldCount: 0, shownField: 'x' });
+});
+
+test('the names and the counter are those of the native tool in both languages', () => {
+  const rated = [4, -2, 0, 1, ...new Array(11).fill(0)];
+  const sets = [new Array(15).fill(0), rated];
+  for (const language of Languages) {
+    const native = nativeEstimates(estimatePath, sets.map((ratings) => core.ratingText(ratings)), language);
+    assert.deepEqual(sets.map((ratings) => wasmEstimate(ratings, language)), native.estimates, language);
+    const { leftPoles, rightPoles } = core.tableNames(language);
+    assert.deepEqual({ leftPoles, rightPoles }, nativePoles(estimatePath, language), language);
+    for (const ratings of sets) {
+      assert.equal(core.influencingBasesText(core.estimate(ratings).influencingBases, language),
+        nativeCounterLine(estimatePath, core.ratingText(ratings), language), language);
+    }
+  }
+  assert.notDeepEqual(core.tableNames('en'), core.tableNames('ru'));
 });

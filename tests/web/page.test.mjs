@@ -1,75 +1,28 @@
 // SPDX-License-Identifier: MIT
 // The page in headless Chromium at a phone's size and a desktop's: the sliders, the list and the
 // counter against the native tarvel-estimate, the presets, the chosen type's marks, the share link
-// there and back, a bad link, an offline reload, both languages and axe-core's checks. The size of
-// the page and the time from a slider's input to the next paint are measured and reported.
+// there and back, a bad link, an offline reload, both languages and axe-core's checks.
 
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
-import { createRequire } from 'node:module';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
-import { gzipSync } from 'node:zlib';
+import { describe, test } from 'node:test';
 
-import { nativeEstimates } from './native_estimate.mjs';
+import { open, require, Sizes, useBrowser, webDir, withPage } from './browser.mjs';
+import { nativeCounterLine, nativeEstimates, nativePoles } from './native_estimate.mjs';
 import { randomRatings, seededRandom } from './random_ratings.mjs';
 import { startServer } from './static_server.mjs';
 
-const webDir = process.env.TARVEL_WEB_DIR;
 const estimatePath = process.env.TARVEL_ESTIMATE;
-const require = createRequire(join(process.env.TARVEL_WEB_SOURCE, 'package.json'));
-const { chromium } = require('playwright-core');
 const axeSource = await readFile(require.resolve('axe-core/axe.min.js'), 'utf8');
-const englishTexts = JSON.parse(await readFile(join(webDir, 'texts/en.json'), 'utf8'));
-
-const Sizes = {
-  phone: { viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true, deviceScaleFactor: 2 },
-  desktop: { viewport: { width: 1280, height: 900 } },
-};
-const ChromiumFlags = ['--disable-background-networking', '--disable-component-update',
-  '--disable-sync', '--no-first-run'];
+// The build's English of the window's texts, which follows the translation as it is reworded.
+const english = JSON.parse(await readFile(join(webDir, 'texts/en.json'), 'utf8')).texts;
+// Fills "%1", "%2", ... as the page's texts do.
+const fill = (text, ...values) => text.trim().replace(/%(\d)/g, (_, number) => values[number - 1]);
 const Zero = new Array(15).fill(0);
 const ratingText = (ratings) => ratings.join('|');
 
-let browser;
-let server;
-
-before(async () => {
-  server = await startServer(webDir);
-  browser = await chromium.launch({ executablePath: process.env.CHROMIUM, args: ChromiumFlags });
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
-
-// A fresh context, its requests watched: each must stay at the page's own origin, and it must
-// end with no cookie set.
-async function withPage(size, options, body) {
-  const { locale = 'ru-RU', colorScheme = 'light', hash = '', bypassCSP = false, origin = server.origin } = options;
-  const context = await browser.newContext({ ...Sizes[size], locale, colorScheme, bypassCSP });
-  const requests = [];
-  context.on('request', (request) => requests.push(request.url()));
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  try {
-    await open(page, `${origin}/${hash}`);
-    await body(page, context);
-    assert.deepEqual(errors, []);
-    const foreign = requests.filter((url) => !url.startsWith(`${origin}/`) && !url.startsWith('blob:'));
-    assert.deepEqual(foreign, [], 'requests beyond the page\'s origin');
-    assert.deepEqual(await context.cookies(), []);
-  } finally {
-    await context.close();
-  }
-}
-
-async function open(page, url) {
-  await page.goto(url);
-  await page.waitForSelector('body.ready');
-}
+useBrowser();
 
 const sliderValues = (page) => page.$$eval('.slider', (sliders) => sliders.map((slider) => Number(slider.value)));
 
@@ -83,8 +36,8 @@ async function listed(page) {
   };
 }
 
-function nativeEstimate(ratings) {
-  return nativeEstimates(estimatePath, [ratingText(ratings)]).estimates[0];
+function nativeEstimate(ratings, language = 'ru') {
+  return nativeEstimates(estimatePath, [ratingText(ratings)], language).estimates[0];
 }
 
 // Moves each slider from the keyboard: Home and End for the ends, the arrow keys between.
@@ -115,12 +68,21 @@ async function choosePreset(page, name) {
   await page.click(`#preset-types button:text-is("${name}")`);
 }
 
+// The dialog's close event, which the page acts on, comes after the click in a task of its own.
+async function closeCombinations(page, button) {
+  const closed = page.$eval('#combinations', (dialog) => new Promise((resolve) => {
+    dialog.addEventListener('close', resolve, { once: true });
+  }));
+  await page.click(`#combinations button:text-is("${button}")`);
+  await closed;
+}
+
 async function tickCombination(page, names, button) {
   await page.click('#select');
   await page.click('#open-combinations');
   for (const name of names)
     await page.check(`#combination-types label:has-text("${name}") input`);
-  await page.click(`#combinations button:text-is("${button}")`);
+  await closeCombinations(page, button);
 }
 
 for (const size of Object.keys(Sizes)) {
@@ -197,7 +159,7 @@ for (const size of Object.keys(Sizes)) {
         const ticked = await page.$$eval('#combination-types input', (boxes) => boxes.flatMap((box, type) => (box.checked ? [type] : [])));
         assert.deepEqual(ticked, [0, 1, 2]);
         await page.click('#combinations-reset');
-        await page.click('#combinations button:text-is("OK")');
+        await closeCombinations(page, 'OK');
         assert.deepEqual(await sliderValues(page), Zero);
 
         await setSliders(page, [2, ...Zero.slice(1)]);
@@ -288,7 +250,7 @@ for (const size of Object.keys(Sizes)) {
     test('a bad link says why in the page\'s language and leaves the sliders at 0', async () => {
       const cases = [
         { locale: 'ru-RU', hash: '#r=1|2|x|0|0|0|0|0|0|0|0|0|0|0|0', says: 'Ссылка не содержит оценок:\nполе 3 «x» — не целое число.\nТекст оценок — пятнадцать' },
-        { locale: 'en-GB', hash: '#r=1|2|3', says: 'Could not read ratings from the link:\nthe number of fields is 3, not 15.' },
+        { locale: 'en-GB', hash: '#r=1|2|3', says: fill(english.linkHoldsNoRatings, fill(english.errorFieldCount, 3)) },
         { locale: 'ru-RU', hash: '#r=1%7C9', says: 'поле 2 «9» — не оценка от −4 до 4.' },
       ];
       for (const { locale, hash, says } of cases) {
@@ -296,33 +258,40 @@ for (const size of Object.keys(Sizes)) {
           assert.equal(await page.isVisible('#message'), true, hash);
           assert.ok((await page.innerText('#message')).includes(says), await page.innerText('#message'));
           assert.deepEqual(await sliderValues(page), Zero);
-          const expected = nativeEstimate(Zero);
-          if (locale.startsWith('en'))
-            expected.entries.forEach((entry) => { entry.name = englishTexts.names[entry.name]; });
-          assert.deepEqual(await listed(page), expected);
+          assert.deepEqual(await listed(page), nativeEstimate(Zero, locale.slice(0, 2)));
         });
       }
       await withPage(size, { hash: cases[0].hash }, async (page) => {
         await page.click('button[data-language="en"]');
         await page.waitForFunction(() => document.documentElement.lang === 'en');
-        assert.equal(await page.innerText('#message'), 'Could not read ratings from the link:\nfield 3 “x” is not a whole number.\n'
-          + 'A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such as 3|2|1|0|0|0|0|0|0|0|0|0|0|0|0.');
+        assert.equal(await page.innerText('#message'), fill(english.linkHoldsNoRatings,
+          fill(english.ratingTextForm, fill(english.errorNotANumber, 3, 'x'))));
       });
     });
 
     test('the page speaks the browser\'s language and switches on request', async () => {
       await withPage(size, { locale: 'en-US' }, async (page) => {
         assert.equal(await page.getAttribute('html', 'lang'), 'en');
-        assert.equal(await page.title(), 'Tarvel');
-        const english = (await listed(page)).entries.map((entry) => entry.name);
-        const russian = nativeEstimate(Zero).entries.map((entry) => entry.name);
-        assert.deepEqual(english, russian.map((name) => englishTexts.names[name]));
-        assert.equal(await page.textContent('#counter'), 'Bases used: 840 of 840');
-        assert.equal(await page.getAttribute('#slider-0', 'aria-valuetext'), 'not rated');
+        assert.equal(await page.title(), english.title);
+        const poles = () => page.$$eval('.poles', (rows) => ({
+          leftPoles: rows.map((row) => row.querySelector('.left').textContent),
+          rightPoles: rows.map((row) => row.querySelector('.right').textContent),
+        }));
+        const ratings = [2, -1, ...Zero.slice(2)];
+        await setSliders(page, ratings);
+        // Names, percentages and the counter as tarvel-estimate gives them in English.
+        assert.deepEqual(await listed(page), nativeEstimate(ratings, 'en'));
+        assert.equal(await page.textContent('#counter'), nativeCounterLine(estimatePath, ratingText(ratings), 'en'));
+        const englishPoles = nativePoles(estimatePath, 'en');
+        assert.deepEqual(await poles(), englishPoles);
+        assert.equal(await page.getAttribute('#slider-1', 'aria-valuetext'),
+          fill(english.ratingInWords, englishPoles.leftPoles[1], 1, 4));
+        assert.equal(await page.getAttribute('#slider-2', 'aria-valuetext'), fill(english.notRated));
         await page.click('button[data-language="ru"]');
         await page.waitForFunction(() => document.documentElement.lang === 'ru');
-        assert.deepEqual((await listed(page)).entries.map((entry) => entry.name), russian);
-        assert.equal(await page.textContent('#counter'), 'Число влияющих базисов: 840 из 840');
+        assert.deepEqual(await listed(page), nativeEstimate(ratings));
+        assert.equal(await page.textContent('#counter'), nativeCounterLine(estimatePath, ratingText(ratings), 'ru'));
+        assert.deepEqual(await poles(), nativePoles(estimatePath, 'ru'));
       });
     });
 
@@ -365,72 +334,10 @@ for (const size of Object.keys(Sizes)) {
         await open(page, `${ownServer.origin}/#r=${ratingText([3, 2, 1, ...Zero.slice(3)])}`);
         assert.deepEqual(await listed(page), nativeEstimate([3, 2, 1, ...Zero.slice(3)]));
         await page.click('button[data-language="en"]');
-        await page.waitForFunction(() => document.title === 'Tarvel');
+        await page.waitForFunction((title) => document.title === title, english.title);
         await setSliders(page, [-4, ...Zero.slice(1)]);
         assert.equal((await listed(page)).influencingBases, 224);
       });
     });
   });
 }
-
-describe('budgets', () => {
-  test('the whole page stays within 300 KB compressed', async () => {
-    const ownServer = await startServer(webDir);
-    await withPage('phone', { origin: ownServer.origin }, async (page) => {
-      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-    });
-    await ownServer.stop();
-    // Everything the page and its service worker fetched: the page, scripts, texts, icons, .wasm.
-    const files = [...new Set(ownServer.requested)].map((path) => (path === '/' ? '/index.html' : path));
-    let raw = 0;
-    let compressed = 0;
-    for (const path of files) {
-      const bytes = await readFile(join(webDir, path));
-      raw += bytes.length;
-      compressed += gzipSync(bytes, { level: 9 }).length;
-    }
-    console.log(`page size: ${files.length} files, ${(raw / 1024).toFixed(1)} KB, ${(compressed / 1024).toFixed(1)} KB gzip -9`);
-    assert.ok(compressed <= 300 * 1024, `${compressed} bytes compressed`);
-  });
-
-  test('input to next paint with the CPU throttled 4x (reported, not asserted)', async () => {
-    for (const size of Object.keys(Sizes)) {
-      await withPage(size, { hash: '#r=-3|-2|1|2|1|0|0|-1|0|0|0|0|0|0|0' }, async (page, context) => {
-        const cdp = await context.newCDPSession(page);
-        await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-        await page.click('#list button:text-is("Гюго, ESFJ")');
-        // From the key's time stamp to a task queued from the next frame, which runs after paint;
-        // and the page's own work, from the input's capture to its bubbling up to the window.
-        await page.evaluate(() => {
-          window.inputToPaint = [];
-          window.handling = [];
-          document.addEventListener('keydown', (event) => {
-            requestAnimationFrame(() => {
-              const channel = new MessageChannel();
-              channel.port1.onmessage = () => window.inputToPaint.push(performance.now() - event.timeStamp);
-              channel.port2.postMessage(null);
-            });
-          }, { capture: true });
-          let start;
-          window.addEventListener('input', () => { start = performance.now(); }, { capture: true });
-          window.addEventListener('input', () => window.handling.push(performance.now() - start));
-        });
-        const slider = page.locator('#slider-5');
-        await slider.focus();
-        for (let step = 0; step < 40; ++step) {
-          await slider.press(step % 8 < 4 ? 'ArrowRight' : 'ArrowLeft');
-          await page.waitForTimeout(20);
-        }
-        await page.waitForFunction(() => window.inputToPaint.length === 40);
-        const figures = (times) => {
-          const sorted = [...times].sort((a, b) => a - b);
-          const at = (share) => sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))].toFixed(1);
-          return `median ${at(0.5)} ms, 90th percentile ${at(0.9)} ms, max ${at(1)} ms`;
-        };
-        const { inputToPaint, handling } = await page.evaluate(() => ({ inputToPaint: window.inputToPaint, handling: window.handling }));
-        console.log(`${size}, CPU 4x slower, a type chosen: input to next paint ${figures(inputToPaint)}; `
-          + `the page's handler ${figures(handling)}`);
-      });
-    }
-  });
-});

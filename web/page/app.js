@@ -2,18 +2,18 @@
 // The page: the ratings are its one state. Each change runs the core's estimate and brings the
 // rows, the list, the counter, the chosen type's marks and the address up to date.
 
-import { Agreement, loadCore, TraitCount } from './core.js';
+import { Agreement, Languages, loadCore, TraitCount } from './core.js';
 import { Presets } from './presets.js';
 import { ResultView } from './results.js';
 import { signedRating, TraitRows } from './rows.js';
 import { Sharing } from './sharing.js';
-import { Languages, loadTexts, preferredLanguage } from './texts.js';
+import { loadTexts, preferredLanguage } from './texts.js';
 
 const byId = (id) => document.getElementById(id);
 
+const loadingCore = fetch('tarvel-core.wasm').then(loadCore);
 const [core, firstTexts] = await Promise.all([
-  fetch('tarvel-core.wasm').then(loadCore),
-  loadTexts(preferredLanguage(navigator.languages)),
+  loadingCore, loadTexts(preferredLanguage(navigator.languages), loadingCore),
 ]);
 
 let texts = firstTexts;
@@ -64,13 +64,9 @@ function showRefusal() {
   message.textContent = refusal?.(texts) ?? '';
 }
 
-function typeNames() {
-  return core.typeNames.map((name) => texts.name(name));
-}
-
 // "Гюго, ESFJ: совпадает 5 из 6 оценённых признаков; расходится: Интуиция (−2)"
 function summaryOf(type, comparison) {
-  const name = typeNames()[type];
+  const name = texts.names.types[type];
   const rated = comparison.agreeing + comparison.contradicting;
   if (rated === 0)
     return texts.get('summaryNoneRated', name);
@@ -79,8 +75,8 @@ function summaryOf(type, comparison) {
   const contradictions = comparison.traits.flatMap((agreement, trait) => {
     if (agreement !== Agreement.Contradicts)
       return [];
-    const pole = ratings[trait] < 0 ? core.leftPoleNames[trait] : core.rightPoleNames[trait];
-    return [texts.get('contradiction', texts.name(pole), signedRating(ratings[trait]))];
+    const pole = ratings[trait] < 0 ? texts.names.leftPoles[trait] : texts.names.rightPoles[trait];
+    return [texts.get('contradiction', pole, signedRating(ratings[trait]))];
   });
   return contradictions.length === 0
     ? counted
@@ -100,7 +96,8 @@ function update(changed) {
   const comparison = chosenType === null ? undefined : core.compareWithType(ratings, chosenType);
   const typePoles = chosenType === null ? undefined : core.typePoles(chosenType);
   rows.show(texts, ratings, highlight.checked, comparison, typePoles);
-  results.show(texts, typeNames(), estimate, chosenType);
+  results.show(texts.names.types, estimate, chosenType,
+    core.influencingBasesText(estimate.influencingBases, texts.language));
   results.showChoice(comparison && summaryOf(chosenType, comparison));
   sharing.show(core.ratingText(ratings), changed);
 }
@@ -120,8 +117,8 @@ function showTexts() {
     return paragraph;
   }));
   byId('about').textContent = texts.get('about');
-  rows.setTexts(texts, core);
-  presets.setTexts(typeNames());
+  rows.setTexts(texts);
+  presets.setTexts(texts.names.types);
   byId('copied').textContent = '';
   showRefusal();
   update(false);
@@ -130,7 +127,7 @@ function showTexts() {
 for (const button of document.querySelectorAll('[data-language]')) {
   button.addEventListener('click', async () => {
     if (Languages.includes(button.dataset.language) && button.dataset.language !== texts.language) {
-      texts = await loadTexts(button.dataset.language);
+      texts = await loadTexts(button.dataset.language, core);
       showTexts();
     }
   });

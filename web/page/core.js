@@ -14,6 +14,8 @@ export const RatingErrorKind = Object.freeze({
   NotANumber: 0, OutOfRange: 1, EmptyField: 2, TooFewFields: 3, TooManyFields: 4,
   LineTooLong: 5, SecondRatingText: 6, NoRatingText: 7, NotTextFile: 8,
 });
+// The languages the core names its tables in, in tarvel::Language's order.
+export const Languages = Object.freeze(['ru', 'en']);
 // How a rating stands to a chosen type's pole.
 export const Agreement = Object.freeze({ Open: 0, Agrees: 1, Contradicts: 2 });
 
@@ -58,10 +60,6 @@ class Core {
   constructor(core) {
     this.#core = core;
     this.#ratings = this.#ints(core.tarvel_ratings(), TraitCount);
-    this.typeNames = this.#names(core.tarvel_type_name, TypeCount);
-    this.leftPoleNames = this.#names(core.tarvel_left_pole_name, TraitCount);
-    this.rightPoleNames = this.#names(core.tarvel_right_pole_name, TraitCount);
-    this.basisCount = core.tarvel_basis_count();
     this.maxRatingLineLength = core.tarvel_max_rating_line_length();
   }
 
@@ -75,8 +73,11 @@ class Core {
     return decoder.decode(bytes.subarray(0, length ?? bytes.indexOf(0)));
   }
 
-  #names(nameOf, count) {
-    return Array.from({ length: count }, (_, index) => this.#string(nameOf(index)));
+  #language(language) {
+    const index = Languages.indexOf(language);
+    if (index < 0)
+      throw new Error(`tarvel core: no language "${language}"`);
+    return index;
   }
 
   #setRatings(ratings) {
@@ -96,6 +97,22 @@ class Core {
     for (let row = 0; row < count; ++row)
       entries.push({ type: out[2 + row], percent: out[2 + TypeCount + row] });
     return { influencingBases: out[0], entries };
+  }
+
+  // The type and pole names in a language of Languages: the tables' own in Russian, the window's
+  // translation in English.
+  tableNames(language) {
+    const names = this.#string(this.#core.tarvel_table_names(this.#language(language))).split('\n');
+    return {
+      types: names.slice(0, TypeCount),
+      leftPoles: names.slice(TypeCount, TypeCount + TraitCount),
+      rightPoles: names.slice(TypeCount + TraitCount, TypeCount + 2 * TraitCount),
+    };
+  }
+
+  // "Число влияющих базисов: 8 из 840" in a language of Languages.
+  influencingBasesText(influencingBases, language) {
+    return this.#string(this.#core.tarvel_influencing_bases_text(influencingBases, this.#language(language)));
   }
 
   ratingText(ratings) {

@@ -4,6 +4,19 @@
 
 import { TypeCount } from './core.js';
 
+// Writes a text where it differs from the one shown, and says whether it did.
+function showText(node, text) {
+  if (node.textContent === text)
+    return false;
+  node.textContent = text;
+  return true;
+}
+
+function showAttribute(node, name, value) {
+  if (node.getAttribute(name) !== value)
+    node.setAttribute(name, value);
+}
+
 export class ResultView {
   constructor({ body, counter, choice, summary, hint, leader }, onChoose) {
     this.counter = counter;
@@ -39,32 +52,29 @@ export class ResultView {
     });
   }
 
-  show(texts, typeNames, estimate, chosenType) {
+  // Only what differs from what is shown is written: even the same text written is laid out anew.
+  show(typeNames, estimate, chosenType, counterText) {
     this.rows.forEach((shown, index) => {
       const entry = estimate.entries[index];
-      // A row that shows the same as before is left alone, so a step redraws only what moved.
-      const look = entry ? [typeNames[entry.type], entry.percent, entry.type === chosenType].join() : 'none';
-      if (look === shown.look)
-        return;
-      shown.look = look;
-      shown.row.hidden = entry === undefined;
+      if (shown.row.hidden !== (entry === undefined))
+        shown.row.hidden = entry === undefined;
       if (!entry)
         return;
-      shown.row.dataset.type = entry.type;
-      shown.button.textContent = typeNames[entry.type];
-      shown.button.setAttribute('aria-pressed', String(entry.type === chosenType));
-      shown.bar.style.setProperty('--percent', `${entry.percent}%`);
-      shown.number.textContent = `${entry.percent}%`;
+      showAttribute(shown.row, 'data-type', String(entry.type));
+      showText(shown.button, typeNames[entry.type]);
+      showAttribute(shown.button, 'aria-pressed', String(entry.type === chosenType));
+      if (showText(shown.number, `${entry.percent}%`))
+        shown.bar.style.setProperty('--percent', `${entry.percent}%`);
     });
-    this.counter.textContent = texts.get('counter', estimate.influencingBases);
+    showText(this.counter, counterText);
     const [first] = estimate.entries;
-    this.leader.textContent = `${typeNames[first.type]} ${first.percent}%`;
+    showText(this.leader, `${typeNames[first.type]} ${first.percent}%`);
   }
 
   // The chosen type's summary line, or none when no type is chosen.
   showChoice(summary) {
     this.choice.hidden = summary === undefined;
     this.hint.hidden = summary !== undefined;
-    this.summary.textContent = summary ?? '';
+    showText(this.summary, summary ?? '');
   }
 }

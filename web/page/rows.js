@@ -67,7 +67,7 @@ class TraitRow {
       pole.setAttribute('aria-expanded', String(!this.descriptions.hidden));
   }
 
-  setTexts(texts, leftName, rightName, [leftDescription, rightDescription]) {
+  setTexts(leftName, rightName, [leftDescription, rightDescription]) {
     this.look = undefined;
     this.leftName = leftName;
     this.rightName = rightName;
@@ -121,9 +121,9 @@ export class TraitRows {
     this.rows = Array.from({ length: TraitCount }, (_, trait) => new TraitRow(trait, list, onInput));
   }
 
-  setTexts(texts, core) {
-    this.rows.forEach((row, trait) => row.setTexts(texts, texts.name(core.leftPoleNames[trait]),
-      texts.name(core.rightPoleNames[trait]), texts.poleDescriptions[trait]));
+  setTexts(texts) {
+    this.rows.forEach((row, trait) => row.setTexts(texts.names.leftPoles[trait],
+      texts.names.rightPoles[trait], texts.poleDescriptions[trait]));
   }
 
   // `comparison` and `typePoles` are given while a type is chosen.

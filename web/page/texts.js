@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The page's words in one language: its own texts and the window's, the pole descriptions and the
-// names of types and poles, with Qt's "%1" placeholders.
+// The page's words in one language: its own texts and the window's, with Qt's "%1" placeholders,
+// the pole descriptions, and the names of types and poles as the core gives them.
 
-export const Languages = ['ru', 'en'];
+import { Languages } from './core.js';
 
 // The first of the browser's languages that the page speaks; English for any other.
 export function preferredLanguage(browserLanguages) {
@@ -14,9 +14,11 @@ export function preferredLanguage(browserLanguages) {
   return 'en';
 }
 
-export async function loadTexts(language) {
+// `core`: the core, or the promise of it, so that the texts load while the module does.
+export async function loadTexts(language, core) {
   const response = await fetch(`texts/${language}.json`);
-  return new Texts(language, await response.json());
+  const words = await response.json();
+  return new Texts(language, words, (await core).tableNames(language));
 }
 
 // Fills "%1", "%2", ... as Qt's QString::arg does.
@@ -25,7 +27,8 @@ function format(text, ...values) {
 }
 
 class Texts {
-  constructor(language, { texts, poleDescriptions, names }) {
+  // `names`: the types, the left poles and the right poles, as Core.tableNames gives them.
+  constructor(language, { texts, poleDescriptions }, names) {
     this.language = language;
     this.texts = texts;
     this.poleDescriptions = poleDescriptions;
@@ -42,10 +45,5 @@ class Texts {
   // A text kept as a list of paragraphs.
   paragraphs(key) {
     return this.texts[key];
-  }
-
-  // A name from the core's tables, in this language.
-  name(coreName) {
-    return this.names[coreName] ?? coreName;
   }
 }

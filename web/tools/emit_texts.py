@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Writes the page's texts for one language as JSON: its own texts, the window's texts it shares,
-the pole descriptions in trait order and, in English, the translations of the core's names. The
-window's texts come from the translation file and the window's sources, so the page has no copy
-of its own.
+"""Writes the page's texts for one language as JSON: its own texts, the window's texts it shares
+and the pole descriptions in trait order. The window's texts come from the translation file and
+the window's sources, so the page has no copy of its own; the names of types and poles and the
+basis counter the page takes from the core, which speaks the same translation.
 
 Usage: emit_texts.py LANGUAGE TS_FILE POLE_DESCRIPTIONS_CPP WINDOW_TEXTS_JSON PAGE_TEXTS_JSON OUTPUT
 """
@@ -13,7 +13,6 @@ import re
 import sys
 import xml.etree.ElementTree as ElementTree
 
-NAMES_CONTEXT = "TypologyTables"
 POLE_CONTEXT = "PoleDescriptions"
 
 
@@ -68,10 +67,9 @@ def main(language, ts_path, poles_path, window_texts_path, page_texts_path, outp
 
     descriptions = [[worded(POLE_CONTEXT, text) for text in pair]
                     for pair in read_pole_descriptions(poles_path)]
-    names = contexts.get(NAMES_CONTEXT, {}) if language != "ru" else {}
 
     with open(output_path, "w", encoding="utf-8") as output:
-        json.dump({"texts": texts, "poleDescriptions": descriptions, "names": names},
+        json.dump({"texts": texts, "poleDescriptions": descriptions},
                   output, ensure_ascii=False, separators=(",", ":"))
 
 

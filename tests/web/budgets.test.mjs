@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+// The page's budgets in headless Chromium: its size, compressed, and the time from an input on a
+// slider to the next paint with the CPU throttled 4x. The size is asserted; the time depends on
+// the machine's load, so it is reported, as a median over many inputs beside that of a bare range
+// input under the same conditions, which shows what the browser alone costs at that moment.
+
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { test } from 'node:test';
+import { gzipSync } from 'node:zlib';
+
+import { Sizes, useBrowser, webDir, withPage } from './browser.mjs';
+import { startServer } from './static_server.mjs';
+
+const SizeBudget = 300 * 1024; // bytes, gzip -9
+const PaintBudget = 50; // ms, median
+const CpuSlowdown = 4;
+const WarmUpInputs = 8;
+const MeasuredInputs = 60;
+
+useBrowser();
+
+test('the whole page stays within 300 KB compressed', async () => {
+  const ownServer = await startServer(webDir);
+  await withPage('phone', { origin: ownServer.origin }, async (page) => {
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  });
+  await ownServer.stop();
+  // Everything the page and its service worker fetched: the page, scripts, texts, icons, .wasm.
+  const files = [...new Set(ownServer.requested)].map((path) => (path === '/' ? '/index.html' : path));
+  let raw = 0;
+  let compressed = 0;
+  for (const path of files) {
+    const bytes = await readFile(join(webDir, path));
+    raw += bytes.length;
+    compressed += gzipSync(bytes, { level: 9 }).length;
+  }
+  console.log(`page size: ${files.length} files, ${(raw / 1024).toFixed(1)} KB, `
+    + `${(compressed / 1024).toFixed(1)} KB gzip -9 (budget ${SizeBudget / 1024} KB)`);
+  assert.ok(files.includes('/tarvel-core.wasm') && files.includes('/sw.js'), files.join(' '));
+  assert.ok(compressed <= SizeBudget, `${compressed} bytes compressed`);
+});
+
+// Presses arrow keys on the slider, one at a time from an idle page, and gives for each the time
+// from the key's time stamp to a task queued from the next frame, which runs after its paint; and
+// the page's own work, from the input's capture to its bubbling up to the window.
+async function inputsToPaint(page, slider) {
+  await page.evaluate(() => {
+    window.inputToPaint = [];
+    window.handling = [];
+    document.addEventListener('keydown', (event) => {
+      requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => window.inputToPaint.push(performance.now() - event.timeStamp);
+        channel.port2.postMessage(null);
+      });
+    }, { capture: true });
+    let start;
+    window.addEventListener('input', () => { start = performance.now(); }, { capture: true });
+    window.addEventListener('input', () => window.handling.push(performance.now() - start));
+  });
+  const input = page.locator(slider);
+  await input.focus();
+  for (let step = 0; step < WarmUpInputs + MeasuredInputs; ++step) {
+    // Back and forth over the middle, so that the leaning pole and the list change as well.
+    await input.press(step % 8 < 4 ? 'ArrowRight' : 'ArrowLeft');
+    await page.waitForFunction((count) => window.inputToPaint.length === count, step + 1);
+  }
+  const { inputToPaint, handling } = await page.evaluate(() => ({ inputToPaint: window.inputToPaint, handling: window.handling }));
+  return { inputToPaint: inputToPaint.slice(WarmUpInputs), handling: handling.slice(WarmUpInputs) };
+}
+
+function quantile(times, share) {
+  const sorted = [...times].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))];
+}
+
+const figures = (times) => `median ${quantile(times, 0.5).toFixed(1)} ms, `
+  + `90th percentile ${quantile(times, 0.9).toFixed(1)} ms, max ${quantile(times, 1).toFixed(1)} ms`;
+
+test(`input to next paint with the CPU throttled ${CpuSlowdown}x (reported, not asserted)`, async () => {
+  for (const size of Object.keys(Sizes)) {
+    await withPage(size, { hash: '#r=-3|-2|1|2|1|0|0|-1|0|0|0|0|0|0|0' }, async (page, context) => {
+      // The heaviest step there is: a type chosen, so that every row's mark follows the ratings.
+      await page.click('#list button:text-is("Гюго, ESFJ")');
+      const cdp = await context.newCDPSession(page);
+      await cdp.send('Emulation.setCPUThrottlingRate', { rate: CpuSlowdown });
+      const { inputToPaint, handling } = await inputsToPaint(page, '#slider-5');
+
+      const bare = await context.newPage();
+      await bare.setContent('<!DOCTYPE html><input type="range" min="-4" max="4" value="0">');
+      const bareCdp = await context.newCDPSession(bare);
+      await bareCdp.send('Emulation.setCPUThrottlingRate', { rate: CpuSlowdown });
+      const bareTimes = await inputsToPaint(bare, 'input');
+      await bare.close();
+
+      const median = quantile(inputToPaint, 0.5);
+      console.log(`${size}, CPU ${CpuSlowdown}x slower, a type chosen, ${MeasuredInputs} inputs: `
+        + `input to next paint ${figures(inputToPaint)} `
+        + `(${median <= PaintBudget ? 'within' : 'over'} the ${PaintBudget} ms budget); `
+        + `the page's handler ${figures(handling)}; a bare range input ${figures(bareTimes.inputToPaint)}`);
+    });
+  }
+});
