@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # The two everyday commands are `make run` and `make test`; both install what is missing first.
 # `make install` and `make package` only build: they never install system packages.
-.PHONY: all deps build compile run test test-release test-web test-sanitize test-fuzz bench install package format translations web web-serve web-test-deps clean
+.PHONY: all deps build compile run test test-release test-web test-sanitize test-fuzz bench install package format translations web web-serve web-test-deps windows test-windows clean
 
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
@@ -72,6 +72,18 @@ web-serve: web
 # The npm packages of the page's tests, at the versions web/package-lock.json pins.
 web-test-deps: deps
 	npm ci --prefix web --no-audit --no-fund
+
+# Windows: the programs cross-built with mingw-w64 against Qt built once per machine from Debian's
+# source (scripts/build-qt-windows.sh caches it in /var/cache/tarvel), then the portable zip and the
+# installer in build/windows. The tests run under wine; comparing tarvel-estimate.exe with the Linux
+# build needs that build too.
+windows: deps
+	qt=$$(scripts/build-qt-windows.sh) && cmake --preset windows -DCMAKE_PREFIX_PATH="$$qt"
+	cmake --build --preset windows -j $(JOBS)
+	cmake --build --preset windows --target windows-packages
+
+test-windows: windows compile
+	ctest --preset windows -j $(JOBS)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -4,8 +4,10 @@
 
 #include "estimation.h"
 #include "line_reader.h"
+#include "standard_streams.h"
 #include "table_listing.h"
 #include "tarvel_version.h"
+#include "utf8_arguments.h"
 
 #include <getopt.h>
 #include <unistd.h>
@@ -233,6 +235,8 @@ Options ParseOptions(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    tarvel::platform::UseUtf8Arguments(argc, argv);
+    tarvel::platform::UseStandardStreamsAsBytes();
     // Each block of reports goes out in one write.
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     const Options options = ParseOptions(argc, argv);

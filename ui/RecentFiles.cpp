@@ -11,10 +11,11 @@ constexpr char FolderKey[] = "lastFolder";
 } // namespace
 
 // The user's own settings of the program, named alike wherever it runs, whatever the test or
-// program around it.
+// program around it, in the default format (the registry on Windows, which tests can move to
+// files).
 TRecentFiles::TRecentFiles()
-    : settings_(QSettings::UserScope, QLatin1String(tarvel::ApplicationName),
-                QLatin1String(tarvel::ApplicationName)) {
+    : settings_(QSettings::defaultFormat(), QSettings::UserScope,
+                QLatin1String(tarvel::ApplicationName), QLatin1String(tarvel::ApplicationName)) {
     settings_.setFallbacksEnabled(false);
 }
 

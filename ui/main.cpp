@@ -5,11 +5,13 @@
 #include "CommandLine.h"
 #include "DocumentCommands.h"
 #include "Unit1.h"
+#include "standard_streams.h"
 #include "tarvel_version.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    tarvel::platform::UseStandardStreamsAsBytes();
     // The ASCII name is the one of the binary, of --version and of the window class the desktop
     // matches.
     QApplication::setApplicationName(tarvel::ApplicationName);
@@ -20,6 +22,7 @@ int main(int argc, char* argv[]) {
     if (commandLine.exitStatus) {
         return *commandLine.exitStatus;
     }
+    tarvel::platform::LetGoOfParentConsole();
 
     QApplication application(argc, argv);
     InstallTranslations(application, commandLine.language.value_or(SystemLanguage()));

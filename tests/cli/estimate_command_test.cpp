@@ -73,6 +73,9 @@ class EstimateOptions : public ::testing::TestWithParam<OptionCase> {};
 
 TEST_P(EstimateOptions, AnswerAsGnuProgramsDo) {
     const OptionCase& c = GetParam();
+    if (const std::optional<std::string> reason = CannotPass(c.arguments)) {
+        GTEST_SKIP() << *reason;
+    }
     const Outcome outcome = RunEstimate(c.arguments);
     EXPECT_EQ(outcome.status, c.status);
     EXPECT_EQ(outcome.out.substr(0, c.outStart.size()), c.outStart);
@@ -206,6 +209,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Output that never arrived is no success: the loss is said and the status is 1.
 TEST(EstimateCommand, ReportsAFullDisk) {
+    const std::optional<std::string> fullDevice = FullDevice();
+    if (!fullDevice) {
+        GTEST_SKIP() << "no device here fails writes as a full disk";
+    }
     const Scratch scratch;
     std::ofstream(scratch / "in") << Zeros << '\n';
     for (const std::vector<std::string>& arguments : {std::vector<std::string>{Zeros},
@@ -214,12 +221,15 @@ TEST(EstimateCommand, ReportsAFullDisk) {
                                                       {"--version"},
                                                       {"--format=tsv"},
                                                       {"--format=json", Zeros}}) {
-        const Streams streams{(scratch / "in").string(), "/dev/full", (scratch / "err").string()};
+        const Streams streams{(scratch / "in").string(), *fullDevice, (scratch / "err").string()};
         EXPECT_EQ(Wait(Start(arguments, streams)), 1) << arguments.size();
         EXPECT_EQ(ReadFile(streams.err), "tarvel-estimate: write error: No space left on device\n");
     }
 }
 
+#ifndef _WIN32
+// Windows has neither SIGPIPE nor reads of a directory: estimate_command_windows_test.cpp holds
+// the closed pipe and the unreadable input of its own.
 TEST(EstimateCommand, ReportsAPipeClosedWhileSigpipeIsIgnored) {
     for (const char* format : {"--format=text", "--format=tsv", "--format=json"}) {
         const Scratch scratch;
@@ -244,10 +254,14 @@ TEST(EstimateCommand, ReportsAnInputThatCannotBeRead) {
     EXPECT_EQ(Wait(Start({}, streams)), 1);
     EXPECT_EQ(ReadFile(streams.err), "tarvel-estimate: read error: Is a directory\n");
 }
+#endif
 
 // Each message goes out in one write, so two programs that append to one log never mix lines:
 // the log holds every message of both, each whole.
 TEST(EstimateCommand, TwoInstancesSharingALogKeepTheirLinesWhole) {
+    if (const std::optional<std::string> reason = AppendsMayOverlap()) {
+        GTEST_SKIP() << *reason;
+    }
     const Scratch scratch;
     constexpr int Lines = 20000;
     {
@@ -256,10 +270,10 @@ TEST(EstimateCommand, TwoInstancesSharingALogKeepTheirLinesWhole) {
             input << "0|0|x\n";
         }
     }
-    const Streams streams{(scratch / "in").string(), "/dev/null", (scratch / "log").string(),
+    const Streams streams{(scratch / "in").string(), NullDevice, (scratch / "log").string(),
                           O_WRONLY | O_CREAT | O_APPEND};
-    const pid_t first = Start({}, streams);
-    const pid_t second = Start({}, streams);
+    const ProcessId first = Start({}, streams);
+    const ProcessId second = Start({}, streams);
     EXPECT_EQ(Wait(first), 1);
     EXPECT_EQ(Wait(second), 1);
     std::istringstream log(ReadFile(streams.err));

@@ -6,12 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,34 +54,27 @@ struct Streams {
     int errFlags = O_WRONLY | O_CREAT | O_TRUNC;
 };
 
-// Starts the command with `arguments` (no shell between) on `streams`; returns its process id.
-inline pid_t Start(const std::vector<std::string>& arguments, const Streams& streams) {
-    std::vector<char*> argv;
-    std::string program = TARVEL_ESTIMATE_PATH;
-    argv.push_back(program.data());
-    std::vector<std::string> copies = arguments;
-    for (std::string& argument : copies) {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, streams.in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, streams.out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    posix_spawn_file_actions_addopen(&actions, 2, streams.err.c_str(), streams.errFlags, 0600);
-    pid_t pid = -1;
-    EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
+// The process started, and how it is waited for: run_estimate_posix.cpp, run_estimate_windows.cpp.
+struct Process;
+using ProcessId = Process*;
 
-inline int Wait(pid_t pid) {
-    int status = 0;
-    EXPECT_EQ(::waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status)) << "ended by a signal";
-    return WEXITSTATUS(status);
-}
+// Starts the command with `arguments` (no shell between) on `streams`; returns its process.
+ProcessId Start(const std::vector<std::string>& arguments, const Streams& streams);
+
+// Waits for the process to end and returns its exit status.
+int Wait(ProcessId process);
+
+// The device that reads as empty and takes every write.
+extern const char* const NullDevice;
+
+// A device whose every write fails as on a full disk, where the system has one.
+std::optional<std::string> FullDevice();
+
+// Why the system cannot start the command with `arguments`, if it cannot.
+std::optional<std::string> CannotPass(const std::vector<std::string>& arguments);
+
+// Why two processes appending to one file may overlap their writes here, if they may.
+std::optional<std::string> AppendsMayOverlap();
 
 // Runs the command with `arguments` and `input` on standard input.
 inline Outcome RunEstimate(const std::vector<std::string>& arguments,

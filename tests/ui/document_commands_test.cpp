@@ -4,6 +4,7 @@
 // question before ratings are lost.
 
 #include "main_form_fixture.h"
+#include "system_words.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -233,7 +234,7 @@ private slots:
     void aStartFileThatCannotBeTakenIsReportedInTheWindow_data() {
         QTest::addColumn<QByteArray>("contents"); // null: no file at all
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing") << QByteArray() << "No such file or directory";
+        QTest::newRow("missing") << QByteArray() << MissingFileWords();
         QTest::newRow("not a rating")
             << QByteArray("3|2|1\n") << "строка 1: полей: 3, а нужно 15.\n" + RatingTextForm;
         QTest::newRow("empty") << QByteArray("") << "текста оценок нет.\n" + RatingTextForm;
@@ -296,7 +297,7 @@ private slots:
         QTest::newRow("empty") << QByteArray("") << "текста оценок нет.\n" + RatingTextForm;
         QTest::newRow("not text") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
                                   << "это не текстовый файл.\n" + RatingTextForm;
-        QTest::newRow("missing") << QByteArray() << "No such file or directory";
+        QTest::newRow("missing") << QByteArray() << MissingFileWords();
     }
     void aFileThatBreaksTheRulesChangesNothing() {
         QFETCH(QByteArray, contents);
@@ -362,7 +363,7 @@ private slots:
         QCOMPARE(dialogs.problems.size(), 1);
         QVERIFY2(dialogs.problems[0].contains(QDir::toNativeSeparators(unreachable)),
                  qPrintable(dialogs.problems[0]));
-        QVERIFY2(dialogs.problems[0].contains(QStringLiteral("No such file or directory")),
+        QVERIFY2(dialogs.problems[0].contains(MissingFolderWords()),
                  qPrintable(dialogs.problems[0]));
         QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель"));
         press(QKeySequence::Save); // still no file: the name is asked again

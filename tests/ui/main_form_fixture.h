@@ -100,6 +100,11 @@ protected:
         QVERIFY(settingsFolder->isValid());
         for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
             QSettings::setPath(format, QSettings::UserScope, settingsFolder->path());
+#ifdef _WIN32
+        // Windows keeps native settings in the registry, which no path moves: the tests keep
+        // theirs in files.
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+#endif
     }
 
     void openWindow(CombDialog dialog = CombDialog::HandedOver) {
@@ -151,7 +156,9 @@ protected:
         return rows;
     }
 
-    QString counterText() const { return panel3->text(); }
+    QString counterText() const {
+        return panel3->text();
+    }
 
     // Sets the sliders from code, as a preset does, without counting the calculations.
     void setSliders(const Ratings& ratings) {

@@ -454,6 +454,10 @@ private slots:
 
     // An arrow at the button's trailing end, beyond where its caption would reach if centred.
     void selectButtonShowsThatItOpensAMenu() {
+#ifdef _WIN32
+        QSKIP("The Windows styles draw the menu arrow through the system's theme, which is wine's "
+              "here: not measured on Windows itself");
+#endif
         const QImage shown = btnSelect->grab().toImage();
         const int captionEnd =
             (shown.width() + btnSelect->fontMetrics().horizontalAdvance(btnSelect->text())) / 2;

@@ -4,6 +4,7 @@
 
 #include "RatingsFileIO.h"
 #include "StartArgument.h"
+#include "system_words.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,8 +13,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef _WIN32
 #include <csignal>
 #include <sys/resource.h>
+#endif
 
 using Ratings = tarvel::RatingArray;
 Q_DECLARE_METATYPE(Ratings)
@@ -35,6 +38,7 @@ QByteArray ReadAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
+#ifndef _WIN32
 // Files larger than `bytes` cannot be written while it lives, as on a full disk.
 class FileSizeLimit {
 public:
@@ -54,6 +58,7 @@ private:
     rlimit saved_{};
     void (*previousHandler_)(int) = nullptr;
 };
+#endif
 
 } // namespace
 
@@ -75,6 +80,10 @@ private slots:
     }
 
     void aFailedWriteLeavesTheOldFileWhole() {
+#ifdef _WIN32
+        QSKIP(
+            "Windows limits no file's size for a process, and a full disk takes an administrator");
+#else
         WriteAll(path("anna.tarvel"), AnnaFile);
         std::optional<QString> reason;
         {
@@ -86,12 +95,13 @@ private slots:
         QCOMPARE(ReadAll(path("anna.tarvel")), AnnaFile);
         QCOMPARE(QDir(folder.path()).entryList({"anna.tarvel*"}, QDir::Files),
                  QStringList{"anna.tarvel"});
+#endif
     }
 
     void aWriteIntoAMissingFolderSaysWhy() {
         const std::optional<QString> reason = WriteRatingsFile(path("missing/x.tarvel"), Anna);
         QVERIFY(reason);
-        QVERIFY2(reason->contains("No such file or directory"), qPrintable(*reason));
+        QVERIFY2(reason->contains(MissingFolderWords()), qPrintable(*reason));
     }
 
     void theStartArgument_data() {
@@ -108,7 +118,7 @@ private slots:
         // The window opens all the same and says it again.
         QTest::newRow("missing file")
             << QStringList{"gone.tarvel"} << false << Ratings{} << "gone.tarvel"
-            << "tarvel: gone.tarvel: No such file or directory";
+            << "tarvel: gone.tarvel: " + MissingFileWords();
         QTest::newRow("bad file")
             << QStringList{"bad.tarvel"} << false << Ratings{} << "bad.tarvel"
             << "tarvel: bad.tarvel: line 1: 3 fields, not the 15 ratings separated by \"|\"";

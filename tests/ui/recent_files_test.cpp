@@ -4,6 +4,7 @@
 // list. Nothing else outlives the window.
 
 #include "main_form_fixture.h"
+#include "system_words.h"
 
 #include <QApplication>
 #include <QDir>
@@ -129,8 +130,7 @@ private slots:
         QCOMPARE(dialogs.problems.size(), 1);
         QVERIFY2(dialogs.problems[0].contains(QDir::toNativeSeparators(path("anna.tarvel"))),
                  qPrintable(dialogs.problems[0]));
-        QVERIFY2(dialogs.problems[0].contains("No such file or directory"),
-                 qPrintable(dialogs.problems[0]));
+        QVERIFY2(dialogs.problems[0].contains(MissingFileWords()), qPrintable(dialogs.problems[0]));
         QCOMPARE(recentItems(), QStringList{Item(1, path("boris.tarvel"))});
         reopen();
         QCOMPARE(recentItems(), QStringList{Item(1, path("boris.tarvel"))});

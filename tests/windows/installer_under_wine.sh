@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# The installer under wine, silently and in a wine prefix of its own: it installs for the user
+# alone, the installed programs start from their folder, .tarvel files open in tarvel.exe with
+# its icon, and the uninstaller takes all of it away again.
+#   installer_under_wine.sh SETUP.EXE PREFIX VERSION
+set -euo pipefail
+setup=$1
+export WINEPREFIX=$2
+version=$3
+export WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+unset WINEPATH DISPLAY
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+registry() { wine reg query "$@" 2>/dev/null | tr -d '\r'; }
+
+rm -rf "$WINEPREFIX"
+wine wineboot --init
+wine "$setup" /S
+wineserver --wait
+
+user=$(wine cmd /c 'echo %USERNAME%' | tr -d '\r')
+home=$WINEPREFIX/drive_c/users/$user
+folder=$home/AppData/Local/Programs/Tarvel
+[[ -f $folder/tarvel.exe && -f $folder/uninstall.exe ]] || fail "nothing installed in $folder"
+[[ -f $folder/platforms/qwindows.dll && -f $folder/Qt6Widgets.dll ]] || fail "Qt is missing"
+[[ -f "$home/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Тарвель.lnk" ]] ||
+    fail "no Start-menu entry"
+
+# The DLLs beside the programs are all they need.
+[[ $(wine "$folder/tarvel-estimate.exe" --version | tr -d '\r') == "tarvel-estimate (tarvel) $version" ]] ||
+    fail "the installed tarvel-estimate.exe does not start"
+[[ $(wine "$folder/tarvel.exe" --version | tr -d '\r') == "tarvel $version" ]] ||
+    fail "the installed tarvel.exe does not start"
+
+# The user's own file types, which Windows merges into HKEY_CLASSES_ROOT (wine does not merge them).
+classes='HKCU\Software\Classes'
+registry "$classes\.tarvel" /ve | grep -q 'Tarvel\.Ratings' || fail ".tarvel is not associated"
+registry "$classes\Tarvel.Ratings\shell\open\command" /ve |
+    grep -qF 'AppData\Local\Programs\Tarvel\tarvel.exe" "%1"' || fail "no open command"
+registry "$classes\Tarvel.Ratings\DefaultIcon" /ve | grep -qF 'tarvel.exe,0' || fail "no icon"
+registry 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarvel' /v QuietUninstallString |
+    grep -qF 'uninstall.exe" /S' || fail "Windows' settings do not list the uninstaller"
+# Nothing went where only an administrator writes.
+registry 'HKLM\Software\Classes\.tarvel' /ve && fail "the association went to HKLM"
+
+# The uninstaller copies itself aside and returns at once; the folder goes a moment later.
+wine "$folder/uninstall.exe" /S
+wineserver --wait
+for _ in $(seq 60); do
+    [[ -e $folder ]] || break
+    sleep 0.5
+done
+[[ ! -e $folder ]] || fail "$folder is still there"
+[[ ! -e "$home/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Тарвель.lnk" ]] ||
+    fail "the Start-menu entry is still there"
+registry "$classes\.tarvel" /ve && fail ".tarvel is still associated"
+registry "$classes\Tarvel.Ratings" && fail "the file type is still there"
+registry 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarvel' &&
+    fail "the uninstaller is still listed"
+echo "installed, associated and uninstalled silently"
