@@ -45,14 +45,6 @@ void WriteAll(const QString& path, const QByteArray& contents) {
     QCOMPARE(file.write(contents), contents.size());
 }
 
-// The traits whose sliders differ between two ratings.
-int MovedSliders(const Ratings& from, const Ratings& to) {
-    int moved = 0;
-    for (int trait = 0; trait < tarvel::TraitCount; ++trait)
-        moved += from[trait] != to[trait] ? 1 : 0;
-    return moved;
-}
-
 } // namespace
 
 class DocumentCommandsTest : public QObject, private MainFormFixture {

@@ -6,6 +6,7 @@
 #include "Tones.h"
 #include "main_form_fixture.h"
 #include "palettes.h"
+#include "pixels.h"
 
 #include <QApplication>
 #include <QHash>
@@ -23,14 +24,7 @@ QColor CommonestChange(const QImage& before, const QImage& after) {
         for (int x = 0; x < after.width(); ++x)
             if (before.pixel(x, y) != after.pixel(x, y))
                 ++counts[after.pixel(x, y)];
-    QColor commonest;
-    int most = 0;
-    for (auto count = counts.cbegin(); count != counts.cend(); ++count)
-        if (count.value() > most) {
-            most = count.value();
-            commonest = QColor::fromRgb(count.key());
-        }
-    return commonest;
+    return CommonestOf(counts);
 }
 
 // Whether every pixel of the image's outermost ring shows the colour: a frame all round.

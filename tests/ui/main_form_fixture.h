@@ -34,6 +34,14 @@ using Ratings = std::array<int, tarvel::TraitCount>;
 
 Q_DECLARE_METATYPE(Ratings)
 
+// How many sliders differ between two ratings: the changes a move from one to the other raises.
+inline int MovedSliders(const Ratings& from, const Ratings& to) {
+    int moved = 0;
+    for (int trait = 0; trait < tarvel::TraitCount; ++trait)
+        moved += from[trait] != to[trait] ? 1 : 0;
+    return moved;
+}
+
 // The basis counter's caption when `bases` of the 840 bases count.
 inline QString Counter(int bases) {
     return QStringLiteral("Число влияющих базисов: %1 из 840").arg(bases);

@@ -37,14 +37,8 @@ inline int RunsIn(const QList<int>& columns) {
     return runs;
 }
 
-// The colour of the most pixels of `area` that are not `background`: a filled shape's, rather than
-// the many shades of a text's smoothed edges. Invalid where all of it is background.
-inline QColor CommonestColourBut(const QImage& image, const QRect& area, QColor background) {
-    QHash<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (const QColor pixel = image.pixelColor(x, y); pixel != background)
-                ++counts[pixel.rgb()];
+// The colour counted most often; invalid where nothing was counted.
+inline QColor CommonestOf(const QHash<QRgb, int>& counts) {
     QColor commonest;
     int most = 0;
     for (auto count = counts.cbegin(); count != counts.cend(); ++count)
@@ -53,6 +47,17 @@ inline QColor CommonestColourBut(const QImage& image, const QRect& area, QColor 
             commonest = QColor::fromRgb(count.key());
         }
     return commonest;
+}
+
+// The colour of the most pixels of `area` that are not `background`: a filled shape's, rather than
+// the many shades of a text's smoothed edges. Invalid where all of it is background.
+inline QColor CommonestColourBut(const QImage& image, const QRect& area, QColor background) {
+    QHash<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (const QColor pixel = image.pixelColor(x, y); pixel != background)
+                ++counts[pixel.rgb()];
+    return CommonestOf(counts);
 }
 
 // The rows of `area` that hold at least one pixel of `colour`.

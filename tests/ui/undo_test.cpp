@@ -21,13 +21,6 @@ namespace {
 const Ratings Boris{-4, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -2};
 const QString AnnaText = QStringLiteral("3|2|1|0|0|0|0|0|0|0|0|0|0|0|0");
 
-int MovedSliders(const Ratings& from, const Ratings& to) {
-    int moved = 0;
-    for (int trait = 0; trait < tarvel::TraitCount; ++trait)
-        moved += from[trait] != to[trait] ? 1 : 0;
-    return moved;
-}
-
 } // namespace
 
 class UndoTest : public QObject, private MainFormFixture {
