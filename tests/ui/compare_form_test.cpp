@@ -413,10 +413,12 @@ private slots:
                                      << "'+7";
         QTest::newRow("an at sign") << "@me"
                                     << "'@me";
+#ifndef Q_OS_WIN // Windows file names cannot hold control characters
         QTest::newRow("a tab") << "anna\tboris"
                                << "anna boris";
         QTest::newRow("a line break") << "anna\nboris"
                                       << "anna boris";
+#endif
     }
     void copiedNamesStayInTheirCells() {
         QFETCH(QString, name);

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScreen>
@@ -163,13 +164,17 @@ private slots:
 // On a screen as wide as a desktop's, with room beside the window, which the offscreen platform's
 // 800 x 600 screen does not have.
 int main(int argc, char* argv[]) {
-    QTemporaryFile screens;
+    // Beside the working folder and named relative to it, since the platform's arguments are
+    // split at colons and a Windows path begins with one.
+    QTemporaryFile screens(QStringLiteral("screens-XXXXXX.json"));
     if (!screens.open())
         return 1;
     screens.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920,
                   "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     screens.flush();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile=" +
+                QDir::current().relativeFilePath(screens.fileName()).toLocal8Bit());
     QApplication application(argc, argv);
     HelpMenuTest test;
     return QTest::qExec(&test, argc, argv);
