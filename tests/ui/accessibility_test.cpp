@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The main window for keyboard and screen-reader users: Tab and Shift+Tab through every control in
 // the designed order, and what Qt's accessibility interfaces tell of the sliders, the result list,
-// the basis counter, the link of the about panel and the type items of the combination dialog.
+// the basis counter, the buttons, the link of the about panel and the type items of the combination
+// dialog.
 
 #include "main_form_fixture.h"
 #include "typology_tables.h"
@@ -182,6 +183,38 @@ private slots:
             QCOMPARE(panel->text(QAccessible::Name), QString());
             QVERIFY(panel->childCount() > 0);
         }
+    }
+
+    // Only "Выбор" opens a menu, and says so; each is a push button named by its caption.
+    void buttonSaysWhetherItOpensAMenu_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("opensMenu");
+        QTest::newRow("Выбор") << "Выбор" << true;
+        QTest::newRow("Сброс") << "Сброс" << false;
+        QTest::newRow("Выход") << "Выход" << false;
+    }
+    void buttonSaysWhetherItOpensAMenu() {
+        QFETCH(QString, caption);
+        QPushButton* button = nullptr;
+        for (QPushButton* candidate : {btnSelect, btnReset, btnExit})
+            if (candidate->text() == caption)
+                button = candidate;
+        QVERIFY2(button, qPrintable(caption));
+        QAccessibleInterface* accessible = AccessibleOf(button);
+        QCOMPARE(accessible->role(), QAccessible::Button);
+        QCOMPARE(accessible->text(QAccessible::Name), caption);
+        QTEST(bool(accessible->state().hasPopup), "opensMenu");
+    }
+
+    // A screen reader's press on "Выбор" opens the type menu, as a click does.
+    void menuButtonPressOpensTheMenu() {
+        QAccessibleActionInterface* actions = AccessibleOf(btnSelect)->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(actions->actionNames().value(0), QAccessibleActionInterface::pressAction());
+        QVERIFY(!menu->isVisible());
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_VERIFY(menu->isVisible());
+        menu->close();
     }
 
     void linkOpensWithoutAMouse_data() {

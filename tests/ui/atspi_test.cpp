@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader receives through AT-SPI itself, read back over the accessibility bus as a
-// screen reader reads it: the main window is a frame named by its title, each type of the
-// combination dialog a check box that says whether it is ticked, and a start file that the program
-// cannot take is told in a message box over its window. Qt's own accessibility
-// interfaces may say more than its bridge passes on, so these are read at the far end: Qt 6.4's
-// bridge passes the checkable state of no object, so the role is what tells that an item ticks.
-// The comparison window's traits table is a table with its headers, its cells said in words and
-// a disputed trait's cells described as such.
+// screen reader reads it: the main window is a frame named by its title, "Выбор" a push button
+// whose press opens the type menu, each type of the combination dialog a check box that says
+// whether it is ticked, and a start file that the program cannot take is told in a message box over
+// its window. Qt's own accessibility interfaces may say more than its bridge passes on, so these
+// are read at the far end: Qt 6.4's bridge passes the checkable state of no object, so the role is
+// what tells that an item ticks, nor the has-popup state, which only Qt's own interface of "Выбор"
+// can show. The comparison window's traits table is a table with its headers, its cells said in
+// words and a disputed trait's cells described as such.
 
 #include "CompareForm.h"
 #include "main_form_fixture.h"
@@ -37,6 +38,7 @@ constexpr quint32 RoleAlert = 2;
 constexpr quint32 RoleCheckBox = 7;
 constexpr quint32 RoleDialog = 16;
 constexpr quint32 RoleFrame = 23;
+constexpr quint32 RolePushButton = 43;
 constexpr quint32 RoleTable = 55;
 constexpr int StateChecked = 4;
 
@@ -45,6 +47,7 @@ constexpr int RegistrationTimeoutMs = 20000;
 
 constexpr char AccessibleInterface[] = "org.a11y.atspi.Accessible";
 constexpr char TableInterface[] = "org.a11y.atspi.Table";
+constexpr char ActionInterface[] = "org.a11y.atspi.Action";
 constexpr char RootPath[] = "/org/a11y/atspi/accessible/root";
 
 // An accessible object on the bus: the connection that serves it and its path there.
@@ -208,6 +211,25 @@ private slots:
         const std::optional<Reference> main = window(form->windowTitle());
         QVERIFY2(main, qPrintable(form->windowTitle()));
         QCOMPARE(role(*main), RoleFrame);
+    }
+
+    // A screen reader's first action on "Выбор" presses it, and its click opens the type menu.
+    void menuButtonIsAPushButtonWhosePressOpensTheMenu() {
+        const std::optional<Reference> main = window(form->windowTitle());
+        QVERIFY2(main, qPrintable(form->windowTitle()));
+        const QString caption = QStringLiteral("Выбор");
+        const std::optional<Reference> button =
+            findBelow(*main, [&](const Reference& object) { return name(object) == caption; });
+        QVERIFY2(button, qPrintable(caption));
+        QCOMPARE(role(*button), RolePushButton);
+        QCOMPARE(ask(*button, ActionInterface, QStringLiteral("GetName"), {0}).arguments().value(0),
+                 QVariant(QStringLiteral("Press")));
+        QVERIFY(!menu->isVisible());
+        QCOMPARE(
+            ask(*button, ActionInterface, QStringLiteral("DoAction"), {0}).arguments().value(0),
+            QVariant(true));
+        QTRY_VERIFY(menu->isVisible());
+        menu->close();
     }
 
     void dialogTypeIsACheckBoxThatSaysWhetherTicked_data() {

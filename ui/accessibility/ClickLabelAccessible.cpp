@@ -4,24 +4,14 @@
 #include "ClickLabel.h"
 
 TClickLabelAccessible::TClickLabelAccessible(TClickLabel* label)
-    : QAccessibleWidget(label, QAccessible::Link) {}
+    : TPressableAccessible(label, QAccessible::Link) {}
 
-// An accessible name given to the label outranks its text.
-QString TClickLabelAccessible::text(QAccessible::Text textType) const {
-    if (textType == QAccessible::Name && widget()->accessibleName().isEmpty())
-        return Label()->text();
-    return QAccessibleWidget::text(textType);
+QString TClickLabelAccessible::Caption() const {
+    return Label()->text();
 }
 
-QStringList TClickLabelAccessible::actionNames() const {
-    return QStringList(pressAction()) + QAccessibleWidget::actionNames();
-}
-
-void TClickLabelAccessible::doAction(const QString& actionName) {
-    if (actionName == pressAction())
-        Label()->Click();
-    else
-        QAccessibleWidget::doAction(actionName);
+void TClickLabelAccessible::Press() {
+    Label()->Click();
 }
 
 TClickLabel* TClickLabelAccessible::Label() const {

@@ -3,17 +3,17 @@
 // What a screen reader learns of a click label: a link named by its text, with a press action
 // that clicks it.
 
-#include <QAccessibleWidget>
+#include "PressableAccessible.h"
 
 class TClickLabel;
 
-class TClickLabelAccessible : public QAccessibleWidget {
+class TClickLabelAccessible : public TPressableAccessible {
 public:
     explicit TClickLabelAccessible(TClickLabel* label);
 
-    QString text(QAccessible::Text textType) const override;
-    QStringList actionNames() const override;
-    void doAction(const QString& actionName) override;
+protected:
+    QString Caption() const override;
+    void Press() override;
 
 private:
     TClickLabel* Label() const;

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// What a screen reader learns of a control that it can press: its caption as its name, unless it
+// is given an accessible name, and a first action, the press, that does what a click does.
+
+#include <QAccessibleWidget>
+
+class TPressableAccessible : public QAccessibleWidget {
+public:
+    TPressableAccessible(QWidget* widget, QAccessible::Role role);
+
+    QString text(QAccessible::Text textType) const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& actionName) override;
+
+protected:
+    virtual QString Caption() const = 0;
+    virtual void Press() = 0;
+};
