@@ -3,6 +3,7 @@
 // saving ratings files, the file handed over at start, the title, copy and paste, drops, and the
 // question before ratings are lost.
 
+#include "file_contents.h"
 #include "main_form_fixture.h"
 #include "system_words.h"
 
@@ -34,17 +35,6 @@ const QString RatingTextForm =
     QStringLiteral("Текст оценок — пятнадцать целых чисел от −4 до 4 через «|», например "
                    "3|2|1|0|0|0|0|0|0|0|0|0|0|0|0.");
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteAll(const QString& path, const QByteArray& contents) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(contents), contents.size());
-}
-
 } // namespace
 
 class DocumentCommandsTest : public QObject, private MainFormFixture {
@@ -53,19 +43,6 @@ class DocumentCommandsTest : public QObject, private MainFormFixture {
     std::unique_ptr<QTemporaryDir> folder;
 
     QString path(const QString& name) const { return folder->filePath(name); }
-
-    Ratings shownRatings() const {
-        Ratings ratings{};
-        for (int trait = 0; trait < tarvel::TraitCount; ++trait)
-            ratings[trait] = sliders[trait]->value();
-        return ratings;
-    }
-
-    // The shortcut as a user presses it, wherever the focus is.
-    void press(const QKeySequence& keys) {
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
-        QTest::keySequence(target, keys);
-    }
 
     // Opens a file through the open dialog, answered with `file`.
     void openThroughDialog(const QString& file) {

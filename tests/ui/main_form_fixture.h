@@ -13,6 +13,7 @@
 #include "scripted_dialogs.h"
 #include "typology_tables.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
@@ -166,6 +167,20 @@ protected:
 
     QString counterText() const {
         return panel3->text();
+    }
+
+    // The sliders' positions, in trait order.
+    Ratings shownRatings() const {
+        Ratings ratings{};
+        for (int trait = 0; trait < tarvel::TraitCount; ++trait)
+            ratings[trait] = sliders[trait]->value();
+        return ratings;
+    }
+
+    // The keys as a user presses them, wherever the focus is.
+    void press(const QKeySequence& keys) {
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keySequence(focus ? focus : form.get(), keys);
     }
 
     // Sets the sliders from code, as a preset does, without counting the calculations.

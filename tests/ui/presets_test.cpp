@@ -70,13 +70,6 @@ private:
     QPushButton* btnCancel = nullptr;
     QPushButton* btnCombReset = nullptr;
 
-    Ratings sliderPositions() const {
-        Ratings positions{};
-        for (int trait = 0; trait < TraitCount; ++trait)
-            positions[trait] = sliders[trait]->value();
-        return positions;
-    }
-
     // The menu as a user reads it, a separator as "-".
     QStringList menuCaptions() const {
         QStringList captions;
@@ -255,7 +248,7 @@ private slots:
     void choosingATypeSetsEverySliderToItsPole() {
         QFETCH(int, type);
         chooseFromMenu(TypeName(type));
-        QTEST(sliderPositions(), "ratings");
+        QTEST(shownRatings(), "ratings");
         QCOMPARE(shownRows(), QStringList{TypeName(type) + QStringLiteral(": 100%")});
     }
 
@@ -278,7 +271,7 @@ private slots:
                            how == Choosing::LeftClick ? Qt::LeftButton : Qt::RightButton);
         }
         QVERIFY(!menu->isVisible());
-        QCOMPARE(sliderPositions(), Type9Preset);
+        QCOMPARE(shownRatings(), Type9Preset);
     }
 
     void typeAlreadySetRunsNoCalculation() {
@@ -286,7 +279,7 @@ private slots:
         calculations->clear();
         chooseFromMenu(TypeName(9));
         QCOMPARE(calculations->count(), 0);
-        QCOMPARE(sliderPositions(), Type9Preset);
+        QCOMPARE(shownRatings(), Type9Preset);
     }
 
     void combinationAlreadySetRunsNoCalculation() {
@@ -297,7 +290,7 @@ private slots:
         calculations->clear();
         inCombinationDialog([&] { click(btnOK); });
         QCOMPARE(calculations->count(), 0);
-        QCOMPARE(sliderPositions(), Types0And1);
+        QCOMPARE(shownRatings(), Types0And1);
     }
 
     void presetRunsOneCalculationPerMovedSlider() {
@@ -314,7 +307,7 @@ private slots:
         calculations->clear();
         const QStringList before = shownRows();
         chooseFromMenu(TypeName(9));
-        QCOMPARE(sliderPositions(), Type9Preset);
+        QCOMPARE(shownRatings(), Type9Preset);
         QCOMPARE(calculations->count(), 0);
         QCOMPARE(shownRows(), before);
         click(btnCalc);
@@ -394,7 +387,7 @@ private slots:
             click(btnOK);
         });
         QCOMPARE(combForm->result(), int(QDialog::Accepted));
-        QCOMPARE(sliderPositions(), ratings);
+        QCOMPARE(shownRatings(), ratings);
         // From all sliders at 0, with automatic calculation on: one calculation per moved slider.
         QCOMPARE(calculations->count(), MovedFromZero(ratings));
     }
@@ -409,7 +402,7 @@ private slots:
             close(way);
         });
         QCOMPARE(combForm->result(), int(QDialog::Rejected));
-        QCOMPARE(sliderPositions(), Type9Preset);
+        QCOMPARE(shownRatings(), Type9Preset);
         QCOMPARE(calculations->count(), 0);
     }
 
@@ -477,7 +470,7 @@ private slots:
             tick({0, 1});
             click(open.findChild<QPushButton*>("BtnOK"));
         });
-        QCOMPARE(sliderPositions(), Types0And1);
+        QCOMPARE(shownRatings(), Types0And1);
 
         showAgain();
         inBuiltDialog([&](TCombForm& open) {
@@ -507,7 +500,7 @@ private slots:
             click(btnCombReset);
             click(btnOK);
         });
-        QCOMPARE(sliderPositions(), AllZero);
+        QCOMPARE(shownRatings(), AllZero);
         QCOMPARE(calculations->count(), TraitCount);
     }
 

@@ -4,6 +4,7 @@
 
 #include "RatingsFileIO.h"
 #include "StartArgument.h"
+#include "file_contents.h"
 #include "system_words.h"
 
 #include <QDir>
@@ -26,17 +27,6 @@ namespace {
 const Ratings Anna{3, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const Ratings Boris{-4, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -2};
 const QByteArray AnnaFile = "3|2|1|0|0|0|0|0|0|0|0|0|0|0|0\n";
-
-void WriteAll(const QString& path, const QByteArray& contents) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(contents), contents.size());
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 #ifndef _WIN32
 // Files larger than `bytes` cannot be written while it lives, as on a full disk.

@@ -3,6 +3,7 @@
 // newest first, and the folder last used; a recent file that has gone is reported and leaves the
 // list. Nothing else outlives the window.
 
+#include "file_contents.h"
 #include "main_form_fixture.h"
 #include "system_words.h"
 
@@ -15,12 +16,6 @@ namespace {
 
 const Ratings Anna{3, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const QByteArray AnnaFile = "3|2|1|0|0|0|0|0|0|0|0|0|0|0|0\n";
-
-void WriteAll(const QString& path, const QByteArray& contents) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(contents), contents.size());
-}
 
 } // namespace
 
@@ -45,13 +40,6 @@ class RecentFilesTest : public QObject, private MainFormFixture {
 
     static QString Item(int number, const QString& path) {
         return QStringLiteral("&%1 %2").arg(number).arg(QDir::toNativeSeparators(path));
-    }
-
-    Ratings shownRatings() const {
-        Ratings ratings{};
-        for (int trait = 0; trait < tarvel::TraitCount; ++trait)
-            ratings[trait] = sliders[trait]->value();
-        return ratings;
     }
 
     void open(const QString& name) {

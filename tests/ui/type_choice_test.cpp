@@ -211,10 +211,7 @@ private slots:
         setSliders(MixedForGugo);
         choose(Gugo);
         choose(Napoleon);
-        Ratings positions{};
-        for (int trait = 0; trait < TraitCount; ++trait)
-            positions[trait] = sliders[trait]->value();
-        QCOMPARE(positions, MixedForGugo);
+        QCOMPARE(shownRatings(), MixedForGugo);
         QCOMPARE(calculations->count(), 0);
     }
 

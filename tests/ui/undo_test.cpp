@@ -31,19 +31,6 @@ class UndoTest : public QObject, private MainFormFixture {
 
     QString path(const QString& name) const { return folder->filePath(name); }
 
-    Ratings shownRatings() const {
-        Ratings ratings{};
-        for (int trait = 0; trait < tarvel::TraitCount; ++trait)
-            ratings[trait] = sliders[trait]->value();
-        return ratings;
-    }
-
-    // The keys as a user presses them, wherever the window's focus is.
-    void press(const QKeySequence& keys) {
-        QWidget* focus = form->focusWidget();
-        QTest::keySequence(focus ? focus : form.get(), keys);
-    }
-
     void writeAnna() {
         QFile file(path("anna.tarvel"));
         QVERIFY(file.open(QIODevice::WriteOnly));
