@@ -4,7 +4,7 @@
 set -euo pipefail
 
 list="$(dirname "$0")/../packages.txt"
-mapfile -t wanted < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$list")
+mapfile -t wanted < <(sed -e 's/#.*//' -e 's/[[:space:]]*$//' -e '/^$/d' "$list")
 
 if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
     echo "Not a Debian system: install the equivalents of these packages by hand:" >&2
@@ -13,15 +13,22 @@ if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
 fi
 
 # A name that an installed package provides counts as installed, as npm does where a nodejs
-# package of another origin bundles it.
-mapfile -t provided < <(dpkg-query -W -f='${Status}\t${Provides}\n' 2>/dev/null |
-    sed -n 's/^install ok installed\t//p' | tr ',' '\n' | sed -e 's/(.*)//' -e 's/[[:space:]]//g' |
-    sed '/^$/d')
+# package of another origin bundles it. The names go into a set: a pipeline into `grep -q` would
+# fail at random under pipefail when grep stops reading early.
+declare -A installed=()
+while IFS=$'\t' read -r status package provides; do
+    [[ $status == "install ok installed" ]] || continue
+    installed[$package]=1
+    IFS=',' read -ra names <<<"$provides"
+    for name in "${names[@]}"; do
+        name=${name%%(*}
+        name=${name//[[:space:]]/}
+        if [[ -n $name ]]; then installed[$name]=1; fi
+    done
+done < <(dpkg-query -W -f='${Status}\t${Package}\t${Provides}\n' 2>/dev/null)
 missing=()
 for package in "${wanted[@]}"; do
-    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-    [[ $status == "install ok installed" ]] && continue
-    printf '%s\n' "${provided[@]}" | grep -qx -- "$package" || missing+=("$package")
+    [[ -v installed[$package] ]] || missing+=("$package")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 

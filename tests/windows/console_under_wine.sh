@@ -20,7 +20,7 @@ on_console() {
 cd "$bin"
 [[ $(on_console tarvel.exe --version) == "tarvel$version" ]] ||
     fail "tarvel.exe --version did not reach the console"
-on_console tarvel.exe --help | grep -q '^Usage:tarvel.exe' ||
+grep -q '^Usage:tarvel.exe' <<<"$(on_console tarvel.exe --help)" ||
     fail "tarvel.exe --help did not reach the console"
 echo '0|0|0|0|0|0|0|0|0|0|0|0|0|0|0' >"$bin/console-input.txt"
 shown=$(on_console 'tarvel-estimate.exe < console-input.txt')

@@ -13,6 +13,13 @@ unset WINEPATH DISPLAY
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 registry() { wine reg query "$@" 2>/dev/null | tr -d '\r'; }
+# Whether a registry value holds a text; read whole first, since `grep -q` on a pipe may stop the
+# writer early and pipefail would count that as a failure.
+registry_holds() {
+    local text=$1
+    shift
+    grep -qF -- "$text" <<<"$(registry "$@")"
+}
 
 rm -rf "$WINEPREFIX"
 wine wineboot --init
@@ -35,12 +42,13 @@ folder=$home/AppData/Local/Programs/Tarvel
 
 # The user's own file types, which Windows merges into HKEY_CLASSES_ROOT (wine does not merge them).
 classes='HKCU\Software\Classes'
-registry "$classes\.tarvel" /ve | grep -q 'Tarvel\.Ratings' || fail ".tarvel is not associated"
-registry "$classes\Tarvel.Ratings\shell\open\command" /ve |
-    grep -qF 'AppData\Local\Programs\Tarvel\tarvel.exe" "%1"' || fail "no open command"
-registry "$classes\Tarvel.Ratings\DefaultIcon" /ve | grep -qF 'tarvel.exe,0' || fail "no icon"
-registry 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarvel' /v QuietUninstallString |
-    grep -qF 'uninstall.exe" /S' || fail "Windows' settings do not list the uninstaller"
+registry_holds 'Tarvel.Ratings' "$classes\.tarvel" /ve || fail ".tarvel is not associated"
+registry_holds 'AppData\Local\Programs\Tarvel\tarvel.exe" "%1"' \
+    "$classes\Tarvel.Ratings\shell\open\command" /ve || fail "no open command"
+registry_holds 'tarvel.exe,0' "$classes\Tarvel.Ratings\DefaultIcon" /ve || fail "no icon"
+registry_holds 'uninstall.exe" /S' \
+    'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tarvel' /v QuietUninstallString ||
+    fail "Windows' settings do not list the uninstaller"
 # Nothing went where only an administrator writes.
 registry 'HKLM\Software\Classes\.tarvel' /ve && fail "the association went to HKLM"
 
