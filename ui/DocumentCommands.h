@@ -56,6 +56,8 @@ public:
     // What "Открыть…" does with the file chosen: the ratings replace the window's, after the
     // question when they would be lost, or a message says why the file was refused.
     bool OpenFile(const QString& path);
+    // Lists the recent files again, with those another window added since.
+    void FillRecentMenu();
     // The ratings the sliders hold.
     tarvel::RatingArray Ratings() const;
 
@@ -72,7 +74,6 @@ private:
     void Copy();
     void Paste();
     void OpenRecent(const QString& path);
-    void FillRecentMenu();
 
     void ShowOpenProblem(const QString& path, const TFileReading& reading);
     void Bind(const QString& path);

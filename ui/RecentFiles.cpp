@@ -20,6 +20,7 @@ TRecentFiles::TRecentFiles()
 }
 
 QStringList TRecentFiles::Files() const {
+    settings_.sync();
     return settings_.value(FilesKey).toStringList().mid(0, MaxCount);
 }
 
@@ -37,6 +38,7 @@ void TRecentFiles::Remove(const QString& filePath) {
 }
 
 QString TRecentFiles::LastFolder() const {
+    settings_.sync();
     return settings_.value(FolderKey).toString();
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // What the program remembers between runs, and nothing more: the ratings files last opened or
-// saved, newest first, and the folder last used.
+// saved, newest first, and the folder last used. What another window of the program wrote since
+// counts too.
 
 #include <QSettings>
 #include <QString>
@@ -25,5 +26,6 @@ public:
 private:
     void SetFiles(const QStringList& files);
 
-    QSettings settings_;
+    // Read again before each answer, so that another window's changes show.
+    mutable QSettings settings_;
 };

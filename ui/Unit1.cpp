@@ -274,6 +274,7 @@ void TMainForm::CreateMenuBar() {
     const TDocumentCommands::Actions& document = Commands->MenuActions();
     QMenu* file = menuBar()->addMenu(tr("&Файл"));
     file->setObjectName("MenuFile");
+    connect(file, &QMenu::aboutToShow, Commands, &TDocumentCommands::FillRecentMenu);
     file->addAction(document.open);
     file->addMenu(document.recent);
     file->addAction(document.save);

@@ -6,11 +6,13 @@
 #include "file_contents.h"
 #include "main_form_fixture.h"
 #include "system_words.h"
+#include "tarvel_version.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 
 namespace {
 
@@ -147,6 +149,28 @@ private slots:
         QCOMPARE(dialogs.openFolders, QStringList{path("other")});
         form->findChild<QAction*>("ActionSaveAs")->trigger(); // no file yet: the folder is proposed
         QCOMPARE(dialogs.saveProposals, QStringList{path("other")});
+    }
+
+    // Another run of the program wrote the list since: the menu shows it when "Файл" opens.
+    void filesAnotherWindowOpenedShowWhenTheFileMenuOpens() {
+        open("anna.tarvel");
+        const QString written = QDir(settingsFolder->path()).filePath("written-elsewhere.ini");
+        {
+            QSettings elsewhere(written, QSettings::IniFormat);
+            elsewhere.setValue("recentFiles",
+                               QStringList({path("boris.tarvel"), path("anna.tarvel")}));
+        }
+        const QString ours = QSettings(QSettings::defaultFormat(), QSettings::UserScope,
+                                       tarvel::ApplicationName, tarvel::ApplicationName)
+                                 .fileName();
+        QVERIFY(QFile::remove(ours));
+        QVERIFY(QFile::copy(written, ours));
+
+        auto* file = form->findChild<QMenu*>("MenuFile");
+        file->popup(form->mapToGlobal(QPoint()));
+        QCOMPARE(recentItems(),
+                 QStringList({Item(1, path("boris.tarvel")), Item(2, path("anna.tarvel"))}));
+        file->close();
     }
 
     // The window starts as it always has: the check boxes as designed, the sliders at 0, no file.
