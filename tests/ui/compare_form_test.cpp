@@ -5,6 +5,7 @@
 
 #include "CompareForm.h"
 #include "LeanDelegate.h"
+#include "drops.h"
 #include "main_form_fixture.h"
 
 #include <QAccessible>
@@ -14,10 +15,8 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMimeData>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <memory>
 
@@ -442,15 +441,8 @@ private slots:
     }
 
     void droppedFilesAreAdded() {
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(ratingsFile("anna.tarvel", Anna)),
-                      QUrl::fromLocalFile(ratingsFile("vera.tarvel", Vera))});
-        const QPoint centre = compare->rect().center();
-        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(compare, &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent dropped(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(compare, &dropped);
+        QVERIFY(DropFiles(*compare,
+                          {ratingsFile("anna.tarvel", Anna), ratingsFile("vera.tarvel", Vera)}));
         QTRY_COMPARE(compare->RatingsCount(), 2);
         QCOMPARE(header(traits, rated(1)), QStringLiteral("vera"));
     }

@@ -3,6 +3,7 @@
 // saving ratings files, the file handed over at start, the title, copy and paste, drops, and the
 // question before ratings are lost.
 
+#include "drops.h"
 #include "file_contents.h"
 #include "main_form_fixture.h"
 #include "system_words.h"
@@ -18,7 +19,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QUrl>
 
 #include <memory>
 
@@ -66,24 +66,8 @@ class DocumentCommandsTest : public QObject, private MainFormFixture {
 
     QMenu* documentMenu() const { return form->DocumentCommands().Menu(); }
 
-    // Sends a drag over the window and drops it; true when the window took it.
-    bool drop(QMimeData& data) {
-        const QPoint centre = form->rect().center();
-        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form.get(), &enter);
-        if (!enter.isAccepted())
-            return false;
-        QDropEvent dropped(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form.get(), &dropped);
-        QCoreApplication::processEvents(); // the window takes the drop once it has ended
-        return dropped.isAccepted();
-    }
-
-    bool dropFile(const QString& file) {
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(file)});
-        return drop(data);
-    }
+    bool drop(QMimeData& data) { return Drop(*form, data); }
+    bool dropFile(const QString& file) { return DropFiles(*form, {file}); }
 
 private slots:
     void init() {

@@ -2,17 +2,15 @@
 // Undo and redo of the ratings: one step per gesture, the sliders moved back as a preset moves
 // them, and the title's mark of a file's changes following what is undone and saved.
 
+#include "drops.h"
 #include "main_form_fixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDropEvent>
 #include <QFile>
-#include <QMimeData>
 #include <QTimer>
 #include <QUndoStack>
-#include <QUrl>
 
 #include <functional>
 
@@ -84,16 +82,7 @@ class UndoTest : public QObject, private MainFormFixture {
         menu->actions().constFirst()->trigger();
     }
 
-    void dropAnna() {
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(path("anna.tarvel"))});
-        const QPoint centre = form->rect().center();
-        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form.get(), &enter);
-        QDropEvent dropped(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(form.get(), &dropped);
-        QCoreApplication::processEvents(); // the window takes the drop once it has ended
-    }
+    void dropAnna() { QVERIFY(DropFiles(*form, {path("anna.tarvel")})); }
 
 private slots:
     void init() {
