@@ -11,11 +11,16 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/scripts" "$work/bin"
 cp "$script" "$work/scripts/"
-printf '%s\n' '# comment line' 'npm   # provided by nodejs' 'present-lib' 'absent-tool' >"$work/packages.txt"
+printf '%s\n' '# comment line' 'npm   # provided by nodejs' 'present-lib' 'absent-tool' \
+    >"$work/packages.txt"
 
 cat >"$work/bin/dpkg-query" <<'STUB'
 #!/usr/bin/env bash
-filler() { for i in $(seq "$1" "$2"); do printf 'install ok installed\tlib%s\tname%s (= 1)\n' "$i" "$i"; done; }
+filler() {
+    for i in $(seq "$1" "$2"); do
+        printf 'install ok installed\tlib%s\tname%s (= 1)\n' "$i" "$i"
+    done
+}
 filler 1 200
 printf 'install ok installed\tnodejs\tnodejs-dev, nodejs-legacy, npm\n'
 filler 201 3000
