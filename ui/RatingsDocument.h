@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <utility>
+
 class TRatingsDocument {
 public:
     // No file: ratings never saved, lost with the window unless all are 0.
