@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
-#include <QUndoStack>
 #include <QUrl>
 #include <QWidget>
 
@@ -56,7 +55,7 @@ QAction* TDocumentCommands::AddCommand(const QString& caption, const char* name,
 }
 
 TDocumentCommands::TDocumentCommands(QWidget& window, TRatingsHistory& history)
-    : QObject(&window), window_(window), history_(history), document_(window.windowTitle()) {
+    : QObject(&window), window_(window), history_(history), programTitle_(window.windowTitle()) {
     setObjectName("DocumentCommands");
     actions_.open =
         AddCommand(tr("&Открыть…"), "ActionOpen", QKeySequence::keyBindings(QKeySequence::Open),
@@ -92,7 +91,7 @@ TDocumentCommands::TDocumentCommands(QWidget& window, TRatingsHistory& history)
     connect(popUp, &QAction::triggered, this, &TDocumentCommands::PopUpAtFocus);
     window.addAction(popUp);
 
-    connect(&history_.Stack(), &QUndoStack::cleanChanged, this, &TDocumentCommands::UpdateTitle);
+    connect(&history_, &TRatingsHistory::Changed, this, &TDocumentCommands::UpdateTitle);
     window.setAcceptDrops(true);
     window.installEventFilter(this);
 }
@@ -130,11 +129,13 @@ void TDocumentCommands::Open() {
 }
 
 bool TDocumentCommands::Save() {
-    return document_.HasFile() ? WriteFile(document_.FilePath()) : SaveAs();
+    const TRatingsDocument& document = history_.Document();
+    return document.HasFile() ? WriteFile(document.FilePath()) : SaveAs();
 }
 
 bool TDocumentCommands::SaveAs() {
-    const QString proposal = document_.HasFile() ? document_.FilePath() : recentFiles_.LastFolder();
+    const TRatingsDocument& document = history_.Document();
+    const QString proposal = document.HasFile() ? document.FilePath() : recentFiles_.LastFolder();
     const QString path = dialogs_->SaveFileName(&window_, proposal);
     return !path.isEmpty() && WriteFile(path);
 }
@@ -183,10 +184,11 @@ bool TDocumentCommands::OpenFile(const QString& path) {
         ShowOpenProblem(path, reading);
         return false;
     }
-    if (!MayDiscard(ChangedSinceFile()))
+    if (!MayDiscard())
         return false;
-    history_.Set(*reading.ratings);
-    Bind(path);
+    const QString file = QFileInfo(path).absoluteFilePath();
+    history_.Open(TRatingsDocument(file, *reading.ratings));
+    Remember(file);
     return true;
 }
 
@@ -198,15 +200,18 @@ void TDocumentCommands::ShowOpenProblem(const QString& path, const TFileReading&
         tr("Не удалось открыть файл «%1»:\n%2").arg(QDir::toNativeSeparators(path), reason));
 }
 
-// The ratings shown are now the file's: the history's clean state, the title, the recent files.
+// The ratings shown are now the file's, as they were read or written.
 void TDocumentCommands::Bind(const QString& path) {
-    const QString absolutePath = QFileInfo(path).absoluteFilePath();
-    document_.Bind(absolutePath);
-    history_.Stack().setClean();
+    const QString file = QFileInfo(path).absoluteFilePath();
+    history_.Bind(TRatingsDocument(file, history_.Ratings()));
+    Remember(file);
+}
+
+// A file opened or saved heads the recent ones, and its folder is where the next dialog starts.
+void TDocumentCommands::Remember(const QString& absolutePath) {
     recentFiles_.Add(absolutePath);
     recentFiles_.SetLastFolder(QFileInfo(absolutePath).absolutePath());
     FillRecentMenu();
-    UpdateTitle();
 }
 
 bool TDocumentCommands::WriteFile(const QString& path) {
@@ -221,10 +226,13 @@ bool TDocumentCommands::WriteFile(const QString& path) {
     return true;
 }
 
-bool TDocumentCommands::MayDiscard(bool unsaved) {
-    if (!unsaved)
+// Asked whenever ratings would go unsaved, by an open as by closing, even where undo could bring
+// them back: undo is no save.
+bool TDocumentCommands::MayDiscard() {
+    const TRatingsDocument& document = history_.Document();
+    if (!document.Unsaved(history_.Ratings()))
         return true;
-    switch (dialogs_->AskToSave(&window_, document_.FileName())) {
+    switch (dialogs_->AskToSave(&window_, document.FileName())) {
     case TDocumentDialogs::SaveAnswer::Save:
         return Save();
     case TDocumentDialogs::SaveAnswer::Discard:
@@ -233,18 +241,6 @@ bool TDocumentCommands::MayDiscard(bool unsaved) {
         break;
     }
     return false;
-}
-
-// Another file opened in its place leaves these ratings in the history, to undo back to; only the
-// file's changes ask first, as they always have.
-bool TDocumentCommands::ChangedSinceFile() const {
-    return document_.HasFile() && !history_.Stack().isClean();
-}
-
-// What closing the window would lose: a file's changes, or ratings that were never saved.
-bool TDocumentCommands::UnsavedAnywhere() const {
-    return document_.HasFile() ? !history_.Stack().isClean()
-                               : history_.Ratings() != tarvel::RatingArray{};
 }
 
 void TDocumentCommands::TakeText(const QString& text) {
@@ -279,10 +275,8 @@ bool TDocumentCommands::IsDroppable(const QMimeData& data) const {
         .ratings.has_value();
 }
 
-// Without a file the title is the program's alone; with one it names the file, and marks with
-// " *" the ratings changed since it was read or written.
 void TDocumentCommands::UpdateTitle() {
-    window_.setWindowTitle(document_.Title(!history_.Stack().isClean()));
+    window_.setWindowTitle(history_.Document().Title(programTitle_, history_.Ratings()));
 }
 
 void TDocumentCommands::PopUp(const QPoint& globalPosition) {
@@ -309,7 +303,7 @@ bool TDocumentCommands::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     case QEvent::Close:
-        if (!MayDiscard(UnsavedAnywhere())) {
+        if (!MayDiscard()) {
             event->ignore();
             return true;
         }

@@ -2,12 +2,12 @@
 #pragma once
 // The window's commands for keeping and sharing a rating: open a ratings file, one of the recent
 // ones or one handed over at start, save it, copy the rating with its estimate, paste a rating,
-// take a dropped file or text, and ask before closing would lose ratings. They come through the
-// menu bar, a context menu on the window and shortcuts. A rating arrives as one step of the
-// history, as the type presets bring one: slider by slider, each moved one raising its change.
+// take a dropped file or text, and ask before closing or opening would lose ratings. They come
+// through the menu bar, a context menu on the window and shortcuts. A rating arrives as one step of
+// the history, as the type presets bring one: slider by slider, each moved one raising its change;
+// a file's rating brings its file with it.
 
 #include "DocumentDialogs.h"
-#include "RatingsDocument.h"
 #include "RatingsFileIO.h"
 #include "RecentFiles.h"
 #include "StartArgument.h"
@@ -77,11 +77,10 @@ private:
 
     void ShowOpenProblem(const QString& path, const TFileReading& reading);
     void Bind(const QString& path);
+    void Remember(const QString& absolutePath);
     bool WriteFile(const QString& path);
     // Whether the ratings may go: nothing unsaved, saved now, or given up by the user.
-    bool MayDiscard(bool unsaved);
-    bool ChangedSinceFile() const;
-    bool UnsavedAnywhere() const;
+    bool MayDiscard();
     void TakeText(const QString& text);
     QString DroppedFile(const QMimeData& data) const;
     bool IsDroppable(const QMimeData& data) const;
@@ -92,7 +91,7 @@ private:
 
     QWidget& window_;
     TRatingsHistory& history_;
-    TRatingsDocument document_;
+    QString programTitle_;
     TRecentFiles recentFiles_;
     TStandardDialogs standardDialogs_;
     TDocumentDialogs* dialogs_ = &standardDialogs_;

@@ -43,6 +43,33 @@ private:
     int gesture_; // KeySteps, or the number of the drag
 };
 
+// An open: the ratings and their document change together. Each undo and redo keeps the document
+// it leaves, which saves may have changed since, to bring it back with its ratings.
+class TOpenStep : public QUndoCommand {
+public:
+    TOpenStep(TRatingsHistory& history, const TRatingsDocument& opened)
+        : history_(history), ratingsBefore_(history.Ratings()), ratingsAfter_(opened.FileRatings()),
+          documentBefore_(history.Document()), documentAfter_(opened) {
+        setObsolete(ratingsBefore_ == ratingsAfter_ && documentBefore_ == documentAfter_);
+    }
+
+    void undo() override {
+        documentAfter_ = history_.Document();
+        history_.Move(ratingsBefore_, documentBefore_);
+    }
+    void redo() override {
+        documentBefore_ = history_.Document();
+        history_.Move(ratingsAfter_, documentAfter_);
+    }
+
+private:
+    TRatingsHistory& history_;
+    tarvel::RatingArray ratingsBefore_;
+    tarvel::RatingArray ratingsAfter_;
+    TRatingsDocument documentBefore_;
+    TRatingsDocument documentAfter_;
+};
+
 } // namespace
 
 TRatingsHistory::TRatingsHistory(const TSliderRow& sliders, QObject* parent)
@@ -68,9 +95,18 @@ void TRatingsHistory::Set(const tarvel::RatingArray& ratings) {
     stack_.push(new TRatingsStep(*this, Ratings(), ratings));
 }
 
+void TRatingsHistory::Open(const TRatingsDocument& document) {
+    stack_.push(new TOpenStep(*this, document));
+}
+
 void TRatingsHistory::Start(const tarvel::RatingArray& ratings) {
     Move(ratings);
     stack_.clear();
+}
+
+void TRatingsHistory::Bind(const TRatingsDocument& document) {
+    document_ = document;
+    emit Changed();
 }
 
 // In trait order, each slider that moves raising its change, as the presets move them.
@@ -80,6 +116,12 @@ void TRatingsHistory::Move(const tarvel::RatingArray& ratings) {
         sliders_[trait]->setValue(ratings[trait]);
     moving_ = wasMoving;
     recorded_ = Ratings();
+    emit Changed();
+}
+
+void TRatingsHistory::Move(const tarvel::RatingArray& ratings, const TRatingsDocument& document) {
+    document_ = document;
+    Move(ratings);
 }
 
 // A slider moved by anything but a step: a user, a screen reader or code of its own.

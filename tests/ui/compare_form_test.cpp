@@ -6,6 +6,7 @@
 #include "CompareForm.h"
 #include "LeanDelegate.h"
 #include "drops.h"
+#include "file_contents.h"
 #include "main_form_fixture.h"
 
 #include <QAccessible>
@@ -52,7 +53,12 @@ QString HeaderName(const QList<QAccessibleInterface*>& headers) {
     return name;
 }
 
+// The ways a user opens a column's file in the main window.
+enum class ColumnChoice { Enter, DoubleClick, Button };
+
 } // namespace
+
+Q_DECLARE_METATYPE(ColumnChoice)
 
 class CompareFormTest : public QObject, private MainFormFixture {
     Q_OBJECT
@@ -83,6 +89,30 @@ class CompareFormTest : public QObject, private MainFormFixture {
 
     // The column of the rating added `rating`th, from 0, in either table.
     static int rated(int rating) { return TCompareForm::FirstRatingColumn + rating; }
+
+    // A column chosen to open in the main window, as a user chooses one.
+    void chooseColumn(ColumnChoice choice, int rating) {
+        traits->setFocus();
+        traits->setCurrentCell(0, rated(rating));
+        switch (choice) {
+        case ColumnChoice::Enter:
+            QTest::keyClick(traits, Qt::Key_Return);
+            break;
+        case ColumnChoice::DoubleClick: {
+            QHeaderView* header = traits->horizontalHeader();
+            const QPoint inside(header->sectionViewportPosition(rated(rating)) + 4,
+                                header->height() / 2);
+            QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, inside);
+            break;
+        }
+        case ColumnChoice::Button: {
+            QPushButton* load = nullptr;
+            find(compare, load, "BtnLoad");
+            click(load);
+            break;
+        }
+        }
+    }
 
     QString header(const QTableWidget* table, int column) const {
         return table->horizontalHeaderItem(column)->text();
@@ -344,27 +374,52 @@ private slots:
                  QStringLiteral("Максим Горький, ISTJ: 16%"));
     }
 
-    void loadingAColumnAsksBeforeChangesAreLost() {
+    void choosingAColumnAsksBeforeUnsavedRatingsAreLost_data() {
+        QTest::addColumn<ColumnChoice>("choice");
+        QTest::addColumn<bool>("fromFile");
+        for (const bool fromFile : {false, true}) {
+            const char* ratings = fromFile ? "a file's changes" : "no file";
+            QTest::addRow("Enter, %s", ratings) << ColumnChoice::Enter << fromFile;
+            QTest::addRow("double click, %s", ratings) << ColumnChoice::DoubleClick << fromFile;
+            QTest::addRow("Открыть в главном окне, %s", ratings)
+                << ColumnChoice::Button << fromFile;
+        }
+    }
+    // Cancelled: the main window keeps its ratings and their file.
+    void choosingAColumnAsksBeforeUnsavedRatingsAreLost() {
+        QFETCH(ColumnChoice, choice);
+        QFETCH(bool, fromFile);
         compareThree();
-        compare->LoadColumn(0);
-        sliders[5]->setValue(2); // Anna, edited and not saved
+        if (fromFile)
+            compare->LoadColumn(0);
+        sliders[5]->setValue(2); // edited and not saved
+        const Ratings shown = shownRatings();
+        const QString title = form->windowTitle();
         dialogs.saveAnswer = TDocumentDialogs::SaveAnswer::Cancel;
-        compare->LoadColumn(2);
-        QCOMPARE(dialogs.questions, QStringList({"anna.tarvel"}));
-        QCOMPARE(sliders[5]->value(), 2);
-        QCOMPARE(sliders[0]->value(), Anna[0]);
+        chooseColumn(choice, 2);
+        QCOMPARE(dialogs.questions, QStringList{fromFile ? "anna.tarvel" : ""});
+        QCOMPARE(shownRatings(), shown);
+        QCOMPARE(form->windowTitle(), title);
     }
 
-    void loadingAColumnIsOneStepToUndo() {
+    // Undone, the main window has its ratings back with no file: Save asks for a name.
+    void loadingAColumnIsOneStepToUndoWithItsFile() {
         compareThree();
         setSliders(Vera);
+        dialogs.saveAnswer = TDocumentDialogs::SaveAnswer::Discard;
         compare->LoadColumn(1);
-        QCOMPARE(sliders[2]->value(), Boris[2]);
+        QCOMPARE(shownRatings(), Boris);
         QAction* undo = form->findChild<QAction*>("ActionUndo");
         QVERIFY(undo);
         undo->trigger();
-        for (int trait = 0; trait < tarvel::TraitCount; ++trait)
-            QCOMPARE(sliders[trait]->value(), Vera[trait]);
+        QCOMPARE(shownRatings(), Vera);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель"));
+        form->findChild<QAction*>("ActionSave")->trigger();
+        QCOMPARE(dialogs.saveProposals.size(), 1);
+        QCOMPARE(ReadAll(folder->filePath("boris.tarvel")), RatingText(Boris).toUtf8() + '\n');
+        form->findChild<QAction*>("ActionRedo")->trigger();
+        QCOMPARE(shownRatings(), Boris);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель — boris.tarvel"));
     }
 
     void fileMenuAndContextMenuCompareRatings() {

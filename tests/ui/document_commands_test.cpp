@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Keeping and sharing a rating in the window: the context menu and its shortcuts, opening and
 // saving ratings files, the file handed over at start, the title, copy and paste, drops, and the
-// question before ratings are lost.
+// question before closing or opening loses ratings.
 
+#include "RecentFiles.h"
 #include "drops.h"
 #include "file_contents.h"
 #include "main_form_fixture.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -26,16 +28,21 @@ namespace {
 
 const Ratings Anna{3, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 const Ratings Boris{-4, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -2};
-// Boris with trait 7 moved one step right, as the tests edit him.
-const Ratings BorisEdited{-4, 0, 0, 4, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, -2};
 const QString AnnaText = QStringLiteral("3|2|1|0|0|0|0|0|0|0|0|0|0|0|0");
 const QString BorisText = QStringLiteral("-4|0|0|4|0|0|0|0|0|0|0|0|0|0|-2");
+// Boris with trait 7 moved one step right, as the tests edit him.
+const QString BorisEditedText = QStringLiteral("-4|0|0|4|0|0|0|1|0|0|0|0|0|0|-2");
 // What every message about a text that is no rating text ends with.
 const QString RatingTextForm =
     QStringLiteral("Текст оценок — пятнадцать целых чисел от −4 до 4 через «|», например "
                    "3|2|1|0|0|0|0|0|0|0|0|0|0|0|0.");
 
+// The ways a file's ratings come into the window from the window itself.
+enum class OpenWay { Dialog, Recent, Drop };
+
 } // namespace
+
+Q_DECLARE_METATYPE(OpenWay)
 
 class DocumentCommandsTest : public QObject, private MainFormFixture {
     Q_OBJECT
@@ -68,6 +75,35 @@ class DocumentCommandsTest : public QObject, private MainFormFixture {
 
     bool drop(QMimeData& data) { return Drop(*form, data); }
     bool dropFile(const QString& file) { return DropFiles(*form, {file}); }
+
+    // The ratings that another file's would replace: Boris's, edited since his file was opened,
+    // or never saved in any file. Returns the name the save question gives.
+    QString leaveUnsaved(bool fromFile) {
+        if (!fromFile) {
+            setSliders(Boris);
+            return QString();
+        }
+        openWritten("boris.tarvel", BorisText);
+        QTest::keyClick(sliders[7], Qt::Key_Right);
+        return QStringLiteral("boris.tarvel");
+    }
+
+    // Anna's file taken into the window, as a user may take it.
+    void openAnna(OpenWay way) {
+        switch (way) {
+        case OpenWay::Dialog:
+            openThroughDialog(path("anna.tarvel"));
+            break;
+        case OpenWay::Recent:
+            TRecentFiles().Add(QFileInfo(path("anna.tarvel")).absoluteFilePath());
+            form->DocumentCommands().FillRecentMenu();
+            form->DocumentCommands().MenuActions().recent->actions().constFirst()->trigger();
+            break;
+        case OpenWay::Drop:
+            QVERIFY(dropFile(path("anna.tarvel")));
+            break;
+        }
+    }
 
 private slots:
     void init() {
@@ -337,6 +373,7 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель"));
         setSliders(Boris); // no file: nothing to mark
         QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель"));
+        dialogs.saveAnswer = TDocumentDialogs::SaveAnswer::Discard;
         openWritten("anna.tarvel", AnnaText);
         QTest::keyClick(sliders[5], Qt::Key_Right);
         QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель — anna.tarvel *"));
@@ -472,13 +509,19 @@ private slots:
 
     void nothingIsAskedWhenNothingWouldBeLost_data() {
         QTest::addColumn<QString>("before");
-        QTest::newRow("no file, nothing rated") << "";
-        QTest::newRow("no file, rated and reset") << "reset";
-        QTest::newRow("file, ratings as saved") << "file";
-        QTest::newRow("file, saved after changes") << "saved";
+        QTest::addColumn<bool>("opening"); // another file opened, or the window closed
+        for (const bool opening : {false, true}) {
+            const char* act = opening ? "open" : "exit";
+            QTest::addRow("no file, nothing rated, %s", act) << "" << opening;
+            QTest::addRow("no file, rated and reset, %s", act) << "reset" << opening;
+            QTest::addRow("file, ratings as saved, %s", act) << "file" << opening;
+            QTest::addRow("file, saved after changes, %s", act) << "saved" << opening;
+            QTest::addRow("file, changed and changed back, %s", act) << "back" << opening;
+        }
     }
     void nothingIsAskedWhenNothingWouldBeLost() {
         QFETCH(QString, before);
+        QFETCH(bool, opening);
         if (before == "reset") {
             setSliders(Boris);
             click(btnReset);
@@ -489,9 +532,21 @@ private slots:
             setSliders(Boris);
             press(QKeySequence::Save);
         }
-        click(btnExit);
+        if (before == "back") { // two steps to undo, yet the file's ratings again
+            QTest::keyClick(sliders[5], Qt::Key_Right);
+            QTest::keyClick(sliders[6], Qt::Key_Right);
+            QTest::keyClick(sliders[5], Qt::Key_Left);
+            QTest::keyClick(sliders[6], Qt::Key_Left);
+        }
+        if (opening) {
+            WriteAll(path("vera.tarvel"), BorisText.toUtf8() + '\n');
+            openThroughDialog(path("vera.tarvel"));
+            QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель — vera.tarvel"));
+        } else {
+            click(btnExit);
+            QVERIFY(!form->isVisible());
+        }
         QVERIFY(dialogs.questions.isEmpty());
-        QVERIFY(!form->isVisible());
     }
 
     // Ratings set with no file open are asked about too, and saving them asks for a name.
@@ -535,27 +590,73 @@ private slots:
         QVERIFY(form->isVisible());
     }
 
-    void openingAnotherFileAsksFirst_data() {
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<Ratings>("shown");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("do not save")
-            << int(TDocumentDialogs::SaveAnswer::Discard) << Anna << "Тарвель — anna.tarvel";
-        QTest::newRow("cancel") << int(TDocumentDialogs::SaveAnswer::Cancel) << BorisEdited
-                                << "Тарвель — boris.tarvel *";
+    void everyOpenAsksBeforeUnsavedRatingsAreLost_data() {
+        QTest::addColumn<OpenWay>("way");
+        QTest::addColumn<bool>("fromFile");
+        for (const bool fromFile : {false, true}) {
+            const char* ratings = fromFile ? "a file's changes" : "no file";
+            QTest::addRow("Открыть…, %s", ratings) << OpenWay::Dialog << fromFile;
+            QTest::addRow("a recent file, %s", ratings) << OpenWay::Recent << fromFile;
+            QTest::addRow("a dropped file, %s", ratings) << OpenWay::Drop << fromFile;
+        }
     }
-    void openingAnotherFileAsksFirst() {
-        QFETCH(int, answer);
-        QFETCH(Ratings, shown);
-        QFETCH(QString, title);
-        WriteAll(path("anna.tarvel"), AnnaText.toUtf8());
-        openWritten("boris.tarvel", BorisText);
-        QTest::keyClick(sliders[7], Qt::Key_Right);
-        dialogs.saveAnswer = static_cast<TDocumentDialogs::SaveAnswer>(answer);
-        openThroughDialog(path("anna.tarvel"));
-        QCOMPARE(dialogs.questions, QStringList{"boris.tarvel"});
+    // Cancelled: the ratings, their file and what there is to undo stay as they were.
+    void everyOpenAsksBeforeUnsavedRatingsAreLost() {
+        QFETCH(OpenWay, way);
+        QFETCH(bool, fromFile);
+        WriteAll(path("anna.tarvel"), AnnaText.toUtf8() + '\n');
+        const QString asked = leaveUnsaved(fromFile);
+        const Ratings shown = shownRatings();
+        const QString title = form->windowTitle();
+        const QUndoStack& history = *form->findChild<QUndoStack*>("RatingsUndoStack");
+        const int steps = history.count();
+        calculations->clear();
+        dialogs.saveAnswer = TDocumentDialogs::SaveAnswer::Cancel;
+        openAnna(way);
+        QCOMPARE(dialogs.questions, QStringList{asked});
         QCOMPARE(shownRatings(), shown);
+        QCOMPARE(calculations->count(), 0);
         QCOMPARE(form->windowTitle(), title);
+        QCOMPARE(history.count(), steps);
+        QCOMPARE(history.index(), steps);
+        QVERIFY(dialogs.problems.isEmpty());
+    }
+
+    void theAnswerBeforeAnOpen_data() {
+        QTest::addColumn<bool>("fromFile");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saveAs"); // the name the save dialog gives, empty: cancelled
+        QTest::addColumn<bool>("opens");
+        const int save = int(TDocumentDialogs::SaveAnswer::Save);
+        const int discard = int(TDocumentDialogs::SaveAnswer::Discard);
+        QTest::newRow("no file, saved under a name") << false << save << "mine.tarvel" << true;
+        QTest::newRow("no file, save, name cancelled") << false << save << "" << false;
+        QTest::newRow("no file, not saved") << false << discard << "" << true;
+        QTest::newRow("a file's changes, saved") << true << save << "" << true;
+        QTest::newRow("a file's changes, not saved") << true << discard << "" << true;
+    }
+    void theAnswerBeforeAnOpen() {
+        QFETCH(bool, fromFile);
+        QFETCH(int, answer);
+        QFETCH(QString, saveAs);
+        QFETCH(bool, opens);
+        WriteAll(path("anna.tarvel"), AnnaText.toUtf8() + '\n');
+        leaveUnsaved(fromFile);
+        const Ratings unsaved = shownRatings();
+        const QString unsavedText = fromFile ? BorisEditedText : BorisText;
+        dialogs.saveAnswer = static_cast<TDocumentDialogs::SaveAnswer>(answer);
+        dialogs.saveFileName = saveAs.isEmpty() ? QString() : path(saveAs);
+        openThroughDialog(path("anna.tarvel"));
+        QCOMPARE(shownRatings(), opens ? Anna : unsaved);
+        if (opens)
+            QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель — anna.tarvel"));
+        const bool saved = answer == int(TDocumentDialogs::SaveAnswer::Save) && opens;
+        if (fromFile)
+            QCOMPARE(ReadAll(path("boris.tarvel")),
+                     (saved ? unsavedText : BorisText).toUtf8() + '\n');
+        else if (saved)
+            QCOMPARE(ReadAll(path(saveAs)), unsavedText.toUtf8() + '\n');
+        QCOMPARE(ReadAll(path("anna.tarvel")), AnnaText.toUtf8() + '\n');
     }
 
     void droppingAFileOpensIt() {
@@ -564,17 +665,6 @@ private slots:
         QCOMPARE(shownRatings(), Anna);
         QCOMPARE(calculations->count(), MovedSliders({}, Anna));
         QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель — anna.tarvel"));
-    }
-
-    void droppingAFileAsksWhenChangesWouldBeLost() {
-        openWritten("boris.tarvel", BorisText);
-        QTest::keyClick(sliders[7], Qt::Key_Right);
-        WriteAll(path("anna.tarvel"), AnnaText.toUtf8());
-        dialogs.saveAnswer = TDocumentDialogs::SaveAnswer::Save;
-        QVERIFY(dropFile(path("anna.tarvel")));
-        QCOMPARE(dialogs.questions, QStringList{"boris.tarvel"});
-        QCOMPARE(ReadAll(path("boris.tarvel")), "-4|0|0|4|0|0|0|1|0|0|0|0|0|0|-2\n");
-        QCOMPARE(shownRatings(), Anna);
     }
 
     void aDroppedFileOfAnyNameHoldingARatingIsTaken_data() {
@@ -598,6 +688,35 @@ private slots:
         QVERIFY(!drop(data));
         QCOMPARE(shownRatings(), Boris);
         QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель"));
+    }
+
+    void aRatingTextIsAnEditOfTheOpenFile_data() {
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("pasted") << false;
+        QTest::newRow("dropped") << true;
+    }
+    void aRatingTextIsAnEditOfTheOpenFile() {
+        QFETCH(bool, dropped);
+        openWritten("anna.tarvel", AnnaText);
+        QTest::keyClick(sliders[7], Qt::Key_Right);
+        if (dropped) {
+            QMimeData data;
+            data.setText(BorisText);
+            QVERIFY(drop(data));
+        } else {
+            QApplication::clipboard()->setText(BorisText);
+            press(QKeySequence::Paste);
+        }
+        QVERIFY(dialogs.questions.isEmpty());
+        QCOMPARE(shownRatings(), Boris);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель — anna.tarvel *"));
+        press(QKeySequence::Undo);
+        QCOMPARE(sliders[7]->value(), 1);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель — anna.tarvel *"));
+        press(QKeySequence::Redo);
+        press(QKeySequence::Save);
+        QCOMPARE(ReadAll(path("anna.tarvel")), BorisText.toUtf8() + '\n');
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель — anna.tarvel"));
     }
 
     void aDroppedRatingTextIsTakenAsIfPasted() {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // Undo and redo of the ratings: one step per gesture, the sliders moved back as a preset moves
-// them, and the title's mark of a file's changes following what is undone and saved.
+// them, the title's mark of a file's changes following what is undone and saved, and an open
+// undone or redone with the file of its ratings.
 
 #include "drops.h"
+#include "file_contents.h"
 #include "main_form_fixture.h"
 
 #include <QAction>
@@ -84,6 +86,11 @@ class UndoTest : public QObject, private MainFormFixture {
 
     void dropAnna() { QVERIFY(DropFiles(*form, {path("anna.tarvel")})); }
 
+    void open(const QString& name) {
+        dialogs.openFileName = path(name);
+        press(QKeySequence::Open);
+    }
+
 private slots:
     void init() {
         folder = std::make_unique<QTemporaryDir>();
@@ -116,11 +123,13 @@ private slots:
         });
         QTest::newRow("an open") << Gesture([](UndoTest& test) {
             test.writeAnna();
+            test.dialogs.saveAnswer = TDocumentDialogs::SaveAnswer::Discard;
             test.dialogs.openFileName = test.path("anna.tarvel");
             test.press(QKeySequence::Open);
         });
         QTest::newRow("a drop") << Gesture([](UndoTest& test) {
             test.writeAnna();
+            test.dialogs.saveAnswer = TDocumentDialogs::SaveAnswer::Discard;
             test.dropAnna();
         });
     }
@@ -229,6 +238,95 @@ private slots:
         QCOMPARE(form->windowTitle(), changed);
         click(btnExit); // the file's ratings differ from what is shown
         QCOMPARE(dialogs.questions, QStringList{"anna.tarvel"});
+    }
+
+    // The ratings an open replaces, with their file or none.
+    void undoAndRedoOfAnOpenCarryTheFile_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QByteArray>("saved"); // what Save writes to anna.tarvel after the undo
+        QTest::newRow("unsaved, no file") << ""
+                                          << "Тарвель" << QByteArray();
+        QTest::newRow("a file's changes")
+            << "changed"
+            << "Тарвель — anna.tarvel *" << QByteArray("3|2|1|0|0|0|0|0|1|0|0|0|0|0|0\n");
+        QTest::newRow("a file as saved") << "saved"
+                                         << "Тарвель — anna.tarvel" << (AnnaText.toUtf8() + '\n');
+    }
+    void undoAndRedoOfAnOpenCarryTheFile() {
+        QFETCH(QString, before);
+        QFETCH(QString, title);
+        QFETCH(QByteArray, saved);
+        const QByteArray borisFile = "-4|0|0|4|0|0|0|0|0|0|0|0|0|0|-2\n";
+        WriteAll(path("boris.tarvel"), borisFile);
+        if (before.isEmpty()) {
+            startWith({3, -2, 0, 4, 0, -1, 0, 0, 2, 0, 0, 0, 0, 0, 0});
+        } else {
+            writeAnna();
+            open("anna.tarvel");
+            if (before == "changed")
+                keySteps(8, Qt::Key_Right, 1);
+        }
+        const Ratings ratings = shownRatings();
+        QCOMPARE(form->windowTitle(), title);
+        dialogs.saveAnswer = TDocumentDialogs::SaveAnswer::Discard;
+        open("boris.tarvel");
+        QCOMPARE(shownRatings(), Boris);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель — boris.tarvel"));
+
+        press(QKeySequence::Undo);
+        QCOMPARE(shownRatings(), ratings);
+        QCOMPARE(form->windowTitle(), title);
+        dialogs.saveFileName.clear(); // a name asked for is cancelled
+        press(QKeySequence::Save);
+        QCOMPARE(dialogs.saveProposals.size(), before.isEmpty() ? 1 : 0);
+        QCOMPARE(ReadAll(path("boris.tarvel")), borisFile);
+        if (!before.isEmpty()) {
+            QCOMPARE(ReadAll(path("anna.tarvel")), saved);
+            QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель — anna.tarvel"));
+        }
+
+        press(QKeySequence::Redo);
+        QCOMPARE(shownRatings(), Boris);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель — boris.tarvel"));
+        keySteps(8, Qt::Key_Right, 1);
+        press(QKeySequence::Save);
+        QCOMPARE(ReadAll(path("boris.tarvel")), "-4|0|0|4|0|0|0|0|1|0|0|0|0|0|-2\n");
+        QCOMPARE(dialogs.saveProposals.size(), before.isEmpty() ? 1 : 0);
+    }
+
+    // Saved on one side of an open, ratings keep their file when the open is undone or redone.
+    void aSaveOnEitherSideOfAnOpenStaysWithItsRatings() {
+        writeAnna();
+        startWith(Boris);
+        dialogs.saveAnswer = TDocumentDialogs::SaveAnswer::Discard;
+        open("anna.tarvel");
+        press(QKeySequence::Undo);
+        dialogs.saveFileName = path("boris.tarvel");
+        press(QKeySequence::Save);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель — boris.tarvel"));
+
+        press(QKeySequence::Redo);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель — anna.tarvel"));
+        keySteps(8, Qt::Key_Right, 1);
+        press(QKeySequence::Save);
+        press(QKeySequence::Undo); // the file holds the step undone
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель — anna.tarvel *"));
+        press(QKeySequence::Undo);
+        QCOMPARE(shownRatings(), Boris);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель — boris.tarvel"));
+        press(QKeySequence::Redo);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Тарвель — anna.tarvel *"));
+        QCOMPARE(dialogs.saveProposals.size(), 1);
+    }
+
+    // The same file opened again, its ratings unchanged, is nothing to undo.
+    void reopeningAFileAsItIsShownIsNoStep() {
+        writeAnna();
+        open("anna.tarvel");
+        open("anna.tarvel");
+        QCOMPARE(stack->count(), 1);
+        QVERIFY(dialogs.questions.isEmpty());
     }
 };
 
