@@ -64,8 +64,7 @@ TEST(JsonFormat, HasAnObjectOnALineForEveryText) {
     const Outcome outcome = RunEstimate({"--format=json", "4|4|4|4|0|0|0|0|0|0|0|0|0|0|0", "1|2",
                                          "-4|0|0|0|0|0|0|0|0|0|0|0|0|0|0"});
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.err,
-              "tarvel-estimate: argument 2: the number of fields is 2, not 15\n");
+    EXPECT_EQ(outcome.err, "tarvel-estimate: argument 2: the number of fields is 2, not 15\n");
     std::string even;
     for (int type = 0; type < TypeCount; type += 2) {
         even += std::string(type == 0 ? "" : ", ") + "{\"type\": " + std::to_string(type) +

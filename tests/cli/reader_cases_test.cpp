@@ -57,8 +57,9 @@ TEST(MessageLanguage, IsEnglishUnlessALanguageIsAsked) {
     }
     EXPECT_EQ(RunEstimate({"--language", "ru"}, "0|x\n").err,
               "tarvel-estimate: строка 1: поле 2 «x» — не целое число\n");
-    EXPECT_TRUE(RunEstimate({"--language=ru", "--format=tsv"}, "1|2\n")
-                    .out.ends_with("\n1\t\t\tполей: 2, а нужно 15\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\n"));
+    EXPECT_TRUE(
+        RunEstimate({"--language=ru", "--format=tsv"}, "1|2\n")
+            .out.ends_with("\n1\t\t\tполей: 2, а нужно 15\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\n"));
 }
 
 } // namespace

@@ -45,7 +45,8 @@ inline std::vector<ReaderCase> ReadCases(const std::string& path) {
         const std::size_t second = line.find('\t', first + 1);
         if (first == std::string::npos || second == std::string::npos)
             throw std::runtime_error(path + ": a row without three columns: " + line);
-        cases.push_back({line.substr(0, first), Unescaped(line.substr(first + 1, second - first - 1)),
+        cases.push_back({line.substr(0, first),
+                         Unescaped(line.substr(first + 1, second - first - 1)),
                          line.substr(second + 1)});
     }
     return cases;
