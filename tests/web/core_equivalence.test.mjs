@@ -62,18 +62,22 @@ const Texts = [
   '0|0|0|0|0|0|0|0|0|0|0|0|0|0|\\x41',
 ];
 
-test('the rating text check takes and refuses the texts the native one does', () => {
-  const native = nativeEstimates(estimatePath, Texts);
-  const messages = [...native.messages];
-  const estimates = [...native.estimates];
-  Texts.forEach((text, index) => {
-    const reading = core.read(text, TextForm.RatingText);
-    if (reading.ratings)
-      assert.deepEqual(wasmEstimate(reading.ratings), estimates.shift(), text);
-    else
-      assert.equal(`tarvel-estimate: line ${index + 1}: ${reading.error.messages.en}`, messages.shift(), text);
-  });
-  assert.deepEqual([messages, estimates], [[], []]);
+test('the rating text check takes and refuses the texts the native one does, in its words', () => {
+  const lineWord = { ru: 'строка', en: 'line' };
+  for (const language of Languages) {
+    const native = nativeEstimates(estimatePath, Texts, language);
+    const messages = [...native.messages];
+    const estimates = [...native.estimates];
+    Texts.forEach((text, index) => {
+      const reading = core.read(text, TextForm.RatingText);
+      if (reading.ratings)
+        assert.deepEqual(wasmEstimate(reading.ratings, language), estimates.shift(), text);
+      else
+        assert.equal(`tarvel-estimate: ${lineWord[language]} ${index + 1}: ${reading.error.messages[language]}`,
+          messages.shift(), text);
+    });
+    assert.deepEqual([messages, estimates], [[], []]);
+  }
 });
 
 // The table every reader shares: a row's bytes, and the fault in English where it is refused.
