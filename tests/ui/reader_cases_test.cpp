@@ -11,12 +11,20 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTranslator>
 
 namespace {
 
 const Ratings Taken{3, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+
+// The row as a text that holds every character of it: QString::fromUtf8 would drop a byte-order
+// mark at the start, as the Windows clipboard, which holds UTF-16, does not.
+QString AsText(const QByteArray& input) {
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder(input);
+}
 
 } // namespace
 
@@ -71,7 +79,7 @@ private slots:
     void aPastedText() {
         QFETCH(QByteArray, input);
         QFETCH(QString, fault);
-        QApplication::clipboard()->setText(QString::fromUtf8(input));
+        QApplication::clipboard()->setText(AsText(input));
         press(QKeySequence::Paste);
         checkTakenOrRefused(fault, ":\n" + fault + ".\n");
     }
@@ -80,11 +88,12 @@ private slots:
     void theCommandLinesRatingText() {
         QFETCH(QByteArray, input);
         QFETCH(QString, fault);
-        const std::variant<TStart, QString> start = ReadStart({QString::fromUtf8(input)});
+        const std::variant<TStart, QString> start = ReadStart({AsText(input)});
         if (fault.isEmpty()) {
             QVERIFY(std::holds_alternative<TStart>(start));
             QCOMPARE(std::get<TStart>(start).ratings, std::optional(tarvel::RatingArray(Taken)));
         } else {
+            QVERIFY(std::holds_alternative<QString>(start));
             QCOMPARE(std::get<QString>(start), "tarvel: argument 1: " + fault);
         }
     }
