@@ -44,6 +44,19 @@ RatingsReading ReadLine(std::string_view line) {
     return {CheckedRatings(line), {}};
 }
 
+// A second non-blank line; one that holds a byte-order mark is named for the mark, since the line
+// may show nothing else.
+RatingError SecondTextError(std::string_view line, std::size_t number) {
+    if (line.find(ByteOrderMark) != std::string_view::npos) {
+        if (std::optional<RatingError> error = CheckRatingText(line);
+            error && error->kind == RatingErrorKind::ByteOrderMark) {
+            error->line = number;
+            return *error;
+        }
+    }
+    return {.kind = RatingErrorKind::SecondRatingText, .line = number};
+}
+
 } // namespace
 
 RatingsReading ReadRatingText(std::string_view text) {
@@ -67,8 +80,7 @@ RatingsReading ReadRatingsText(std::string_view contents) {
             continue;
         }
         if (reading) {
-            return {std::nullopt,
-                    RatingError{.kind = RatingErrorKind::SecondRatingText, .line = number}};
+            return {std::nullopt, SecondTextError(line, number)};
         }
         reading = ReadLine(line);
         textLine = number;

@@ -96,6 +96,11 @@ INSTANTIATE_TEST_SUITE_P(
                 ByteOrderMark,
                 "line 2: field 1 “\\xef\\xbb\\xbf3” holds a byte-order mark, which only "
                 "the start of a text may hold"},
+        BadFile{
+            "ByteOrderMarkAloneOnASecondLine", "3|2|1|0|0|0|0|0|0|0|0|0|0|0|0\n\xef\xbb\xbf\n",
+            ByteOrderMark,
+            "line 2: field 1 “\\xef\\xbb\\xbf” holds a byte-order mark, which only the start of a "
+            "text may hold"},
         BadFile{"LineTooLong", "3|2|1|0|0|0|0|0|0|0|0|0|0|0|0\n" + std::string(65537, '0'),
                 LineTooLong, "line 2: longer than 65536 bytes"},
         BadFile{"BinaryFile", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), NotTextFile,
