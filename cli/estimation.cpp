@@ -29,8 +29,9 @@ void SayError(std::string_view message) {
     }
 }
 
-Estimation::Estimation(OutputFormat format, Language language)
-    : format_(format), language_(language), textRoom_(MaxReportLength(language)) {
+Estimation::Estimation(OutputFormat format, Language language, Wording messages)
+    : format_(format), language_(language), messages_(messages),
+      textRoom_(MaxReportLength(language)) {
     if (format_ == OutputFormat::Tsv) {
         std::string header;
         AppendTsvHeader(header);
@@ -38,9 +39,9 @@ Estimation::Estimation(OutputFormat format, Language language)
     }
 }
 
-bool Estimation::Run(std::string_view text, std::string_view source, long number) {
+bool Estimation::Run(std::string_view text, InputPlace place, long number) {
     if (const std::optional<RatingError> error = CheckRatingText(text)) {
-        return Reject(source, number, EnglishRatingError(*error));
+        return Reject(place, number, *error);
     }
     switch (format_) {
     case OutputFormat::Text:
@@ -64,8 +65,9 @@ bool Estimation::Run(std::string_view text, std::string_view source, long number
     return out_.Held().size() < FlushThreshold || Flush();
 }
 
-bool Estimation::Reject(std::string_view source, long number, std::string_view reason) {
+bool Estimation::Reject(InputPlace place, long number, const RatingError& error) {
     rejected_ = true;
+    const std::string reason = WordRatingError(error, messages_);
     std::string report;
     switch (format_) {
     case OutputFormat::Text:
@@ -82,7 +84,7 @@ bool Estimation::Reject(std::string_view source, long number, std::string_view r
     if (!Flush()) {
         return false;
     }
-    SayError(std::string(source) + ' ' + std::to_string(number) + ": " + std::string(reason));
+    SayError(WordInputPlace(place, static_cast<std::size_t>(number), reason, messages_));
     return true;
 }
 

@@ -4,6 +4,7 @@
 // message on standard error.
 
 #include "estimator.h"
+#include "rating_error_wording.h"
 #include "report_buffer.h"
 #include "result_list.h"
 #include "table_names.h"
@@ -22,15 +23,16 @@ enum class OutputFormat { Text, Tsv, Json };
 
 class Estimation {
 public:
-    // The table's header, when the format has one, goes out with the first reports.
-    Estimation(OutputFormat format, Language language);
+    // The table's header, when the format has one, goes out with the first reports. The names
+    // are in `language`, the reasons for a rejection in `messages`.
+    Estimation(OutputFormat format, Language language, Wording messages);
 
-    // Estimates one text, or says why it is not a rating text. `source` and `number` name the text
+    // Estimates one text, or says why it is not a rating text. `place` and `number` name the text
     // in messages: "line 3", "argument 2". False once standard output has failed.
-    bool Run(std::string_view text, std::string_view source, long number);
-    // Says that the text named by `source` and `number` is rejected, and why; a table or JSON
+    bool Run(std::string_view text, InputPlace place, long number);
+    // Says that the text named by `place` and `number` is rejected for `error`; a table or JSON
     // report keeps its place with the same reason.
-    bool Reject(std::string_view source, long number, std::string_view reason);
+    bool Reject(InputPlace place, long number, const RatingError& error);
     // Writes the reports held back so far; false once standard output has failed, with errno set.
     bool Flush();
 
@@ -39,6 +41,7 @@ public:
 private:
     OutputFormat format_;
     Language language_;
+    Wording messages_;
     std::size_t textRoom_;
     TypeEstimator estimator_;
     ResultList resultList_;

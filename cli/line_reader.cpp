@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "line_reader.h"
 
+#include "byte_order_mark.h"
+
 #include <cerrno>
 #include <cstring>
 
@@ -9,7 +11,6 @@ namespace {
 
 // Each read asks for at least this much, so a long input takes few system calls.
 constexpr std::size_t BlockSize = 1 << 16;
-constexpr std::string_view ByteOrderMark = "\xef\xbb\xbf";
 
 } // namespace
 
@@ -71,9 +72,8 @@ void LineReader::SkipByteOrderMark() {
     while (end_ - begin_ < ByteOrderMark.size() && !ended_) {
         Fill();
     }
-    if (std::string_view(buffer_.get() + begin_, end_ - begin_).starts_with(ByteOrderMark)) {
-        begin_ += ByteOrderMark.size();
-    }
+    const std::string_view start(buffer_.get() + begin_, end_ - begin_);
+    begin_ += start.size() - WithoutByteOrderMark(start).size();
 }
 
 // Drops what is left of a line that was too long, block by block; false when the input ends first.

@@ -2,6 +2,7 @@
 // tarvel-estimate: the type estimate of rating texts, for scripts and for checking results without
 // the desktop window.
 
+#include "byte_order_mark.h"
 #include "estimation.h"
 #include "line_reader.h"
 #include "standard_streams.h"
@@ -21,6 +22,7 @@
 
 namespace {
 
+using tarvel::InputPlace;
 using tarvel::Language;
 using tarvel::cli::Estimation;
 using tarvel::cli::LineReader;
@@ -34,7 +36,8 @@ constexpr std::string_view Usage =
     "Estimates the personality type of each rating text: fifteen ratings from -4 to 4 separated\n"
     "by \"|\", one per trait, e.g. 3|2|1|0|0|0|0|0|0|0|0|0|0|0|0.\n"
     "With no TEXT, reads one rating text per line from standard input; blank lines are skipped,\n"
-    "as are a CR at the end of a line and a UTF-8 byte-order mark at the start of the input.\n"
+    "as are a CR at the end of a line and a UTF-8 byte-order mark at the start of the input;\n"
+    "a TEXT too may begin with one.\n"
     "A text longer than 65536 bytes is rejected.\n"
     "\n"
     "  --format=FORMAT    text (the default): for each text the listed types, most probable\n"
@@ -44,7 +47,8 @@ constexpr std::string_view Usage =
     "                     input, ratings, bases, error and one for each type's code;\n"
     "                     json: a JSON object on a line for each text (JSON Lines)\n"
     "  --language=LANG    the names of types and poles, and the counter line of text:\n"
-    "                     ru (the default) or en\n"
+    "                     ru (the default) or en; given, also the reasons for a rejected\n"
+    "                     text, which are in English without it\n"
     "  -h, --help         print this help and exit\n"
     "  -V, --version      print the version and exit\n"
     "  --                 end the options; a TEXT may also begin with a minus sign without it\n"
@@ -81,17 +85,17 @@ int Print(std::string_view text) {
                : WriteFailed();
 }
 
-std::string OverTheLimit() {
-    return tarvel::EnglishRatingError({.kind = tarvel::RatingErrorKind::LineTooLong});
-}
+constexpr tarvel::RatingError OverTheLimit{.kind = tarvel::RatingErrorKind::LineTooLong};
 
+// Each argument is an input of its own, so each may begin with a byte-order mark.
 int EstimateArguments(Estimation& estimation, int first, int argc, char** argv) {
     for (int index = first; index < argc; ++index) {
-        const std::string_view text = tarvel::cli::WithoutCarriageReturn(argv[index]);
+        const std::string_view text =
+            tarvel::WithoutByteOrderMark(tarvel::cli::WithoutCarriageReturn(argv[index]));
         const long number = index - first + 1;
         const bool written = text.size() > tarvel::MaxRatingLineLength
-                                 ? estimation.Reject("argument", number, OverTheLimit())
-                                 : estimation.Run(text, "argument", number);
+                                 ? estimation.Reject(InputPlace::Argument, number, OverTheLimit)
+                                 : estimation.Run(text, InputPlace::Argument, number);
         if (!written) {
             return WriteFailed();
         }
@@ -112,10 +116,10 @@ int EstimateInput(Estimation& estimation) {
         bool written = true;
         switch (next.status) {
         case LineReader::Status::Line:
-            written = IsBlank(next.line) || estimation.Run(next.line, "line", number);
+            written = IsBlank(next.line) || estimation.Run(next.line, InputPlace::Line, number);
             break;
         case LineReader::Status::TooLong:
-            written = estimation.Reject("line", number, OverTheLimit());
+            written = estimation.Reject(InputPlace::Line, number, OverTheLimit);
             break;
         case LineReader::Status::End:
             return estimation.Flush() ? AllEstimated : WriteFailed();
@@ -157,6 +161,8 @@ struct Options {
     std::optional<int> exitStatus;
     OutputFormat format = OutputFormat::Text;
     Language language = Language::Russian;
+    // The reasons for a rejection are in English unless a language is asked for.
+    Language messageLanguage = Language::English;
 };
 
 enum LongOnlyOption { FormatOption = 256, LanguageOption };
@@ -198,6 +204,7 @@ Options ParseOptions(int argc, char** argv) {
         case LanguageOption:
             if (const std::optional<Language> language = tarvel::LanguageNamed(optarg)) {
                 options.language = *language;
+                options.messageLanguage = *language;
             } else {
                 problem = "unknown language '" + std::string(optarg) + "': use ru or en";
             }
@@ -244,7 +251,8 @@ int main(int argc, char** argv) {
     if (options.exitStatus) {
         status = *options.exitStatus;
     } else {
-        Estimation estimation(options.format, options.language);
+        Estimation estimation(options.format, options.language,
+                              tarvel::WordingIn(options.messageLanguage));
         status = options.firstText < argc
                      ? EstimateArguments(estimation, options.firstText, argc, argv)
                      : EstimateInput(estimation);

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "rating_check.h"
 
+#include "byte_order_mark.h"
 #include "rating_text.h"
 #include "typology_tables.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
+#include <iterator>
+#include <utility>
 
 namespace tarvel {
 namespace {
@@ -73,21 +75,25 @@ CodePoint DecodeUtf8(std::string_view text) {
     return {length, value};
 }
 
-// Characters a terminal acts on or that change how the line reads without being seen: controls,
-// line and paragraph separators, direction marks and overrides, and the byte-order mark.
+// Characters that act on a terminal or that a reader cannot see or tell from a plain space:
+// controls (Cc), format characters (Cf: soft hyphen, zero-width and direction marks, the
+// byte-order mark and the rest), the line and paragraph separators and every space but U+0020.
+// These are all of them as Unicode 15 assigns them, in order.
+constexpr std::pair<char32_t, char32_t> Unseen[] = {
+    {0x0000, 0x001f},   {0x007f, 0x00a0},   {0x00ad, 0x00ad},   {0x0600, 0x0605},
+    {0x061c, 0x061c},   {0x06dd, 0x06dd},   {0x070f, 0x070f},   {0x0890, 0x0891},
+    {0x08e2, 0x08e2},   {0x1680, 0x1680},   {0x180e, 0x180e},   {0x2000, 0x200f},
+    {0x2028, 0x202f},   {0x205f, 0x2064},   {0x2066, 0x206f},   {0x3000, 0x3000},
+    {0xfeff, 0xfeff},   {0xfff9, 0xfffb},   {0x110bd, 0x110bd}, {0x110cd, 0x110cd},
+    {0x13430, 0x1343f}, {0x1bca0, 0x1bca3}, {0x1d173, 0x1d17a}, {0xe0001, 0xe0001},
+    {0xe0020, 0xe007f},
+};
+
 bool IsShownAsIs(char32_t c) {
-    constexpr std::array<std::pair<char32_t, char32_t>, 8> hidden = {{
-        {0x00, 0x1f},
-        {0x7f, 0x9f},
-        {0x061c, 0x061c},
-        {0x200e, 0x200f},
-        {0x2028, 0x202e},
-        {0x2066, 0x2069},
-        {0xfeff, 0xfeff},
-        {0xfff9, 0xfffb},
-    }};
-    return std::none_of(hidden.begin(), hidden.end(),
-                        [c](const auto& range) { return c >= range.first && c <= range.second; });
+    const auto* range =
+        std::lower_bound(std::begin(Unseen), std::end(Unseen), c,
+                         [](const auto& range, char32_t value) { return range.second < value; });
+    return range == std::end(Unseen) || c < range->first;
 }
 
 void AppendEscapedBytes(std::string_view bytes, std::string& out) {
@@ -150,8 +156,12 @@ std::optional<RatingError> CheckRatingText(std::string_view text) {
         ++fieldNumber;
         if (fieldNumber <= TraitCount) {
             if (const std::optional<RatingErrorKind> fault = FieldFault(field)) {
-                return RatingError{
-                    .kind = *fault, .field = fieldNumber, .shownField = ShownField(field)};
+                return RatingError{.kind = *fault == RatingErrorKind::NotANumber &&
+                                                   field.find(ByteOrderMark) != field.npos
+                                               ? RatingErrorKind::ByteOrderMark
+                                               : *fault,
+                                   .field = fieldNumber,
+                                   .shownField = ShownField(field)};
             }
         }
         if (end == text.size()) {

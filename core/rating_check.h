@@ -12,7 +12,8 @@
 namespace tarvel {
 
 // What keeps `text` from being fifteen "|"-separated integers from -4 to 4: the first faulty field
-// (NotANumber, OutOfRange, EmptyField) or a wrong number of fields; nothing when it is one.
+// (NotANumber, OutOfRange, EmptyField, ByteOrderMark) or a wrong number of fields; nothing when it
+// is one. A byte-order mark at the start of an input is the reader's to drop beforehand.
 std::optional<RatingError> CheckRatingText(std::string_view text);
 
 } // namespace tarvel

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What is wrong with a rating text or a ratings file, as data: each program words it in its own
-// language, the command-line tools through EnglishRatingError.
+// What is wrong with a rating text or a ratings file, as data; rating_error_wording.h words it.
 
 #include <cstddef>
 #include <string>
@@ -22,6 +21,7 @@ enum class RatingErrorKind {
     SecondRatingText, // a second non-blank line in a ratings file
     NoRatingText,     // nothing but blank lines
     NotTextFile,      // a file that holds a NUL byte, which no text file does
+    ByteOrderMark,    // a field with a byte-order mark, which only the start of an input may hold
 };
 
 struct RatingError {
@@ -30,9 +30,9 @@ struct RatingError {
     // concerns no line.
     std::size_t line = 0;
     // For a faulty field: its number, from 1, and its text as a message may show it. That text is
-    // safe on a terminal: printable UTF-8 as it is; control characters, invalid UTF-8 and
-    // invisible marks as escapes ("\x1b", "\r", "\xff"); a backslash doubled; cut after 40
-    // characters with "…".
+    // safe on a terminal and hides nothing: printable UTF-8 as it is; control characters, invalid
+    // UTF-8, format characters and every space but U+0020 as escapes of their bytes ("\x1b", "\r",
+    // "\xff", "\xe2\x80\x8b"); a backslash doubled; cut after 40 characters with "…".
     std::size_t field = 0;
     std::string shownField{};
     // For a wrong number of fields: how many the text has.
@@ -40,9 +40,5 @@ struct RatingError {
 
     friend bool operator==(const RatingError&, const RatingError&) = default;
 };
-
-// The error as tarvel-estimate and tarvel's command line say it:
-// "line 3: field 7 "abc" is not a rating from -4 to 4".
-std::string EnglishRatingError(const RatingError& error);
 
 } // namespace tarvel

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ratings_file.h"
 
+#include "byte_order_mark.h"
 #include "rating_check.h"
 
 namespace tarvel {
@@ -32,31 +33,56 @@ RatingArray CheckedRatings(std::string_view text) {
     return ratings;
 }
 
+// The ratings of one line, or why it holds none: as tarvel-estimate judges a line.
+RatingsReading ReadLine(std::string_view line) {
+    if (line.size() > MaxRatingLineLength) {
+        return {std::nullopt, RatingError{.kind = RatingErrorKind::LineTooLong}};
+    }
+    if (std::optional<RatingError> error = CheckRatingText(line)) {
+        return {std::nullopt, std::move(error)};
+    }
+    return {CheckedRatings(line), {}};
+}
+
+// A second non-blank line; one that holds a byte-order mark is named for the mark, since the line
+// may show nothing else.
+RatingError SecondTextError(std::string_view line, std::size_t number) {
+    if (line.find(ByteOrderMark) != std::string_view::npos) {
+        if (std::optional<RatingError> error = CheckRatingText(line);
+            error && error->kind == RatingErrorKind::ByteOrderMark) {
+            error->line = number;
+            return *error;
+        }
+    }
+    return {.kind = RatingErrorKind::SecondRatingText, .line = number};
+}
+
 } // namespace
 
 RatingsReading ReadRatingText(std::string_view text) {
-    if (std::optional<RatingError> error = CheckRatingText(text)) {
-        return {std::nullopt, std::move(error)};
-    }
-    return {CheckedRatings(text), {}};
+    return ReadLine(WithoutByteOrderMark(text));
 }
 
 RatingsReading ReadRatingsText(std::string_view contents) {
     if (contents.find('\0') != std::string_view::npos) {
         return {std::nullopt, RatingError{.kind = RatingErrorKind::NotTextFile}};
     }
+    contents = WithoutByteOrderMark(contents);
     std::optional<RatingsReading> reading;
     std::size_t textLine = 0;
     for (std::size_t number = 1; !contents.empty(); ++number) {
         const std::string_view line = TakeLine(contents);
+        if (line.size() > MaxRatingLineLength) {
+            return {std::nullopt,
+                    RatingError{.kind = RatingErrorKind::LineTooLong, .line = number}};
+        }
         if (IsBlank(line)) {
             continue;
         }
         if (reading) {
-            return {std::nullopt,
-                    RatingError{.kind = RatingErrorKind::SecondRatingText, .line = number}};
+            return {std::nullopt, SecondTextError(line, number)};
         }
-        reading = ReadRatingText(line);
+        reading = ReadLine(line);
         textLine = number;
     }
     if (!reading) {
@@ -69,10 +95,11 @@ RatingsReading ReadRatingsText(std::string_view contents) {
 }
 
 RatingsReading ReadFirstRatingText(std::string_view text) {
+    text = WithoutByteOrderMark(text);
     while (!text.empty()) {
         const std::string_view line = TakeLine(text);
         if (!IsBlank(line)) {
-            return ReadRatingText(line);
+            return ReadLine(line);
         }
     }
     return {std::nullopt, RatingError{.kind = RatingErrorKind::NoRatingText}};

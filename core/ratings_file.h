@@ -18,6 +18,9 @@ struct RatingsReading {
     std::optional<RatingError> error; // set exactly when there are no ratings
 };
 
+// Each reader below takes a byte-order mark at the start of its input, and refuses a line longer
+// than MaxRatingLineLength, as tarvel-estimate does.
+
 // Exactly one non-blank line must be a rating text; blank lines, CR LF line ends and a missing
 // final newline are all right. A fault within the line names the line.
 RatingsReading ReadRatingsText(std::string_view contents);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "table_names.h"
 
+#include "english_translation.h"
 #include "estimator.h"
 
 #include <algorithm>
@@ -8,37 +9,17 @@
 namespace tarvel {
 namespace {
 
-struct Translation {
-    std::string_view context;
-    std::string_view source;
-    std::string_view english;
-};
-
-// The finished English of the window's translation for the contexts the core speaks.
-constexpr Translation Translations[] = {
-#include "english_texts.inc"
-};
-
 // The context and source text of the window's counter, whose "%1" stands for the count.
 constexpr std::string_view CounterContext = "TMainForm";
 constexpr std::string_view CounterFormat = "Число влияющих базисов: %1 из 840";
 constexpr std::string_view CountPlaceholder = "%1";
-
-constexpr std::string_view English(std::string_view context, std::string_view source) {
-    for (const Translation& translation : Translations) {
-        if (translation.context == context && translation.source == source) {
-            return translation.english;
-        }
-    }
-    return {};
-}
 
 template <std::size_t Count>
 constexpr std::array<std::string_view, Count>
 EnglishNames(const std::array<std::string_view, Count>& russian) {
     std::array<std::string_view, Count> english{};
     for (std::size_t index = 0; index < Count; ++index) {
-        english[index] = English(TableTextsContext, russian[index]);
+        english[index] = EnglishTranslation(TableTextsContext, russian[index]);
     }
     return english;
 }
@@ -75,12 +56,12 @@ constexpr bool IsPlain(const TableNames& names) {
 static_assert(IsPlain(Russian) && IsPlain(EnglishTableNames));
 static_assert(AllNamed(EnglishTableNames),
               "every type and pole name needs its finished English in translations/tarvel_en.ts");
-static_assert(English(CounterContext, CounterFormat).find(CountPlaceholder) !=
+static_assert(EnglishTranslation(CounterContext, CounterFormat).find(CountPlaceholder) !=
                   std::string_view::npos,
               "the basis counter needs its finished English in translations/tarvel_en.ts");
 
 std::array<std::string, BasisCount + 1> EnglishCounterTexts() {
-    constexpr std::string_view format = English(CounterContext, CounterFormat);
+    constexpr std::string_view format = EnglishTranslation(CounterContext, CounterFormat);
     const std::size_t placeholder = format.find(CountPlaceholder);
     std::array<std::string, BasisCount + 1> texts;
     for (int count = 0; count <= BasisCount; ++count) {
@@ -91,16 +72,6 @@ std::array<std::string, BasisCount + 1> EnglishCounterTexts() {
 }
 
 } // namespace
-
-std::optional<Language> LanguageNamed(std::string_view code) {
-    if (code == "ru") {
-        return Language::Russian;
-    }
-    if (code == "en") {
-        return Language::English;
-    }
-    return std::nullopt;
-}
 
 const TableNames& TableNamesIn(Language language) {
     return language == Language::English ? EnglishTableNames : Russian;

@@ -4,21 +4,16 @@
 // tables' own, or English. The English is the window's translation: the build takes it from
 // translations/tarvel_en.ts, so the window and the core cannot drift apart.
 
+#include "language.h"
 #include "typology_tables.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace tarvel {
-
-enum class Language { Russian, English };
-
-// The language a code names: "ru" or "en"; nothing for any other.
-std::optional<Language> LanguageNamed(std::string_view code);
 
 // The translation context in which the window translates the tables' names.
 inline constexpr char TableTextsContext[] = "TypologyTables";

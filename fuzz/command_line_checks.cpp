@@ -11,6 +11,7 @@
 #include "json_report.h"
 #include "line_reader.h"
 #include "rating_check.h"
+#include "rating_error_wording.h"
 #include "tsv_report.h"
 
 #include <algorithm>
@@ -118,8 +119,9 @@ void CheckSafeMessage(const std::string& message) {
             FUZZ_REQUIRE(next < 0x80 || next > 0x9f);
         }
     }
-    // Forty characters of at most four bytes each, the ellipsis and the words around them.
-    FUZZ_REQUIRE(message.size() <= 40 * 4 + 3 + 64);
+    // Forty characters of at most four bytes, each shown as four escapes at worst, the ellipsis and
+    // the words around them.
+    FUZZ_REQUIRE(message.size() <= 40 * 4 * 4 + 3 + 96);
 }
 
 // Well-formed UTF-8 only: no stray continuation, cut-off, overlong or surrogate sequence.
@@ -182,7 +184,7 @@ void CheckStrictReading(std::string_view text) {
     const std::optional<RatingArray> plain = PlainRatings(text);
     FUZZ_REQUIRE(error.has_value() != plain.has_value());
     if (error) {
-        const std::string message = EnglishRatingError(*error);
+        const std::string message = WordRatingError(*error, WordingIn(Language::English));
         CheckSafeMessage(message);
         CheckRejectionReports(message);
         return;

@@ -320,6 +320,14 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
         <translation>line %1: %2</translation>
     </message>
     <message>
+        <source>поле %1 «%2» содержит метку порядка байтов, а она бывает только в начале текста</source>
+        <translation>field %1 “%2” holds a byte-order mark, which only the start of a text may hold</translation>
+    </message>
+    <message>
+        <source>аргумент %1: %2</source>
+        <translation>argument %1: %2</translation>
+    </message>
+    <message>
         <source>%1.
 Текст оценок — пятнадцать целых чисел от −4 до 4 через «|», например 3|2|1|0|0|0|0|0|0|0|0|0|0|0|0.</source>
         <translation>%1.

@@ -2,6 +2,7 @@
 #include "StartArgument.h"
 
 #include "RatingsFileIO.h"
+#include "rating_error_wording.h"
 #include "ratings_file.h"
 #include "tarvel_version.h"
 
@@ -20,7 +21,8 @@ QString ArgumentName(int number) {
 }
 
 QString CommandLineWording(const tarvel::RatingError& error) {
-    return QString::fromStdString(tarvel::EnglishRatingError(error));
+    return QString::fromStdString(
+        tarvel::WordRatingError(error, tarvel::WordingIn(tarvel::Language::English)));
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 // number, preset and check the page shows comes through here.
 
 #include "estimator.h"
-#include "rating_error.h"
+#include "rating_error_wording.h"
 #include "rating_presets.h"
 #include "rating_text.h"
 #include "ratings_file.h"
@@ -55,7 +55,7 @@ static_assert(static_cast<int>(NotANumber) == 0 && static_cast<int>(OutOfRange) 
               static_cast<int>(EmptyField) == 2 && static_cast<int>(TooFewFields) == 3 &&
               static_cast<int>(TooManyFields) == 4 && static_cast<int>(LineTooLong) == 5 &&
               static_cast<int>(SecondRatingText) == 6 && static_cast<int>(NoRatingText) == 7 &&
-              static_cast<int>(NotTextFile) == 8);
+              static_cast<int>(NotTextFile) == 8 && static_cast<int>(ByteOrderMark) == 9);
 // And the languages in this order.
 static_assert(static_cast<int>(tarvel::Language::Russian) == 0 &&
               static_cast<int>(tarvel::Language::English) == 1);
@@ -178,16 +178,12 @@ TARVEL_EXPORT const ReadingOut* tarvel_read(std::int32_t form) {
     return &reading;
 }
 
-// The last refusal as tarvel-estimate words it: the tests hold this module's checks to the
-// native tool's by it.
-TARVEL_EXPORT const char* tarvel_english_reading_error() {
-    text = tarvel::EnglishRatingError(readingError);
+// The last refusal in a tarvel::Language, NUL-terminated: the words of the window and of
+// tarvel-estimate.
+TARVEL_EXPORT const char* tarvel_reading_error_text(std::int32_t language) {
+    text = tarvel::WordRatingError(readingError,
+                                   tarvel::WordingIn(static_cast<tarvel::Language>(language)));
     return text.c_str();
-}
-
-// The longest line a reader takes, which a message about a longer one names.
-TARVEL_EXPORT std::int32_t tarvel_max_rating_line_length() {
-    return static_cast<std::int32_t>(tarvel::MaxRatingLineLength);
 }
 
 TARVEL_EXPORT std::int32_t tarvel_type_pole(std::int32_t trait, std::int32_t type) {

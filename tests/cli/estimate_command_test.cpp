@@ -48,8 +48,7 @@ TEST(EstimateCommand, ReadsLinesSkipsBlanksAndRejectsBadTextsByLineNumber) {
     const Outcome outcome = RunEstimate({}, Zeros + "\n \t\n0|0|0|0|0|0|abc|0|0|0|0|0|0|0|0\n" +
                                                 TraitZeroAtMinus4 + "\r\n");
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.err,
-              "tarvel-estimate: line 3: field 7 \"abc\" is not a rating from -4 to 4\n");
+    EXPECT_EQ(outcome.err, "tarvel-estimate: line 3: field 7 “abc” is not a whole number\n");
     EXPECT_EQ(outcome.out, SixteenAtSix() + EvenTypesAt12);
 }
 
@@ -57,8 +56,7 @@ TEST(EstimateCommand, NamesARejectedArgument) {
     const Outcome outcome = RunEstimate({Zeros, "1|2"});
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.out, SixteenAtSix());
-    EXPECT_EQ(outcome.err,
-              "tarvel-estimate: argument 2: 2 fields, not the 15 ratings separated by \"|\"\n");
+    EXPECT_EQ(outcome.err, "tarvel-estimate: argument 2: the number of fields is 2, not 15\n");
 }
 
 struct OptionCase {
@@ -135,21 +133,19 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--", "--help"},
                    1,
                    "",
-                   "tarvel-estimate: argument 1: field 1 \"--help\" is not a rating from -4 to "
-                   "4\n"},
-        OptionCase{
-            "ArgumentsCountFromTheFirstText",
-            {"--", Zeros, "-1"},
-            1,
-            SixteenAtSix(),
-            "tarvel-estimate: argument 2: 1 fields, not the 15 ratings separated by \"|\"\n"},
+                   "tarvel-estimate: argument 1: field 1 “--help” is not a whole number\n"},
+        OptionCase{"ArgumentsCountFromTheFirstText",
+                   {"--", Zeros, "-1"},
+                   1,
+                   SixteenAtSix(),
+                   "tarvel-estimate: argument 2: the number of fields is 1, not 15\n"},
         OptionCase{
             "OneTrailingCrOfAnArgumentStripped", {TraitZeroAtMinus4 + "\r"}, 0, EvenTypesAt12, ""},
         OptionCase{"AnyOtherCrInAnArgumentShownEscaped",
                    {"0\r|0|0|0|0|0|0|0|0|0|0|0|0|0|0\r"},
                    1,
                    "",
-                   "tarvel-estimate: argument 1: field 1 \"0\\r\" is not a rating from -4 to 4\n"},
+                   "tarvel-estimate: argument 1: field 1 “0\\r” is not a whole number\n"},
         OptionCase{"ALongArgumentIsRejectedByItsLength",
                    {std::string(65537, '0'), Zeros},
                    1,
@@ -187,15 +183,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         InputCase{"ByteOrderMarkAtTheStartSkipped", Bom + TraitZeroAtMinus4 + "\r\n", EvenTypesAt12,
                   ""},
-        InputCase{
-            "ByteOrderMarkLaterShownEscaped", Zeros + "\n" + Bom + Zeros + "\n", SixteenAtSix(),
-            "tarvel-estimate: line 2: field 1 \"\\xef\\xbb\\xbf0\" is not a rating from -4 to "
-            "4\n"},
+        InputCase{"ByteOrderMarkLaterShownEscaped", Zeros + "\n" + Bom + Zeros + "\n",
+                  SixteenAtSix(),
+                  "tarvel-estimate: line 2: field 1 “\\xef\\xbb\\xbf0” holds a byte-order mark, "
+                  "which only the start of a text may hold\n"},
         InputCase{"EscapeSequenceShownEscaped", "3|\x1b[31mX|0|0|0|0|0|0|0|0|0|0|0|0|0\n", "",
-                  "tarvel-estimate: line 1: field 2 \"\\x1b[31mX\" is not a rating from -4 to 4\n"},
+                  "tarvel-estimate: line 1: field 2 “\\x1b[31mX” is not a whole number\n"},
         InputCase{"NulAndInvalidUtf8ShownEscaped",
                   std::string("0|") + '\0' + "\xff|0|0|0|0|0|0|0|0|0|0|0|0|0\n", "",
-                  "tarvel-estimate: line 1: field 2 \"\\x00\\xff\" is not a rating from -4 to 4\n"},
+                  "tarvel-estimate: line 1: field 2 “\\x00\\xff” is not a whole number\n"},
         InputCase{"ALongLineIsSkippedAndTheNextRead",
                   std::string(200000, '0') + "|x\n" + TraitZeroAtMinus4 + "\n", EvenTypesAt12,
                   "tarvel-estimate: line 1: longer than 65536 bytes\n"},
@@ -280,7 +276,7 @@ TEST(EstimateCommand, TwoInstancesSharingALogKeepTheirLinesWhole) {
     int whole = 0;
     for (std::string line; std::getline(log, line);) {
         EXPECT_TRUE(line.starts_with("tarvel-estimate: line ") &&
-                    line.ends_with(": field 3 \"x\" is not a rating from -4 to 4"))
+                    line.ends_with(": field 3 “x” is not a whole number"))
             << line;
         ++whole;
     }

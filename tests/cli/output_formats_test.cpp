@@ -4,6 +4,7 @@
 
 #include "estimator.h"
 #include "rating_check.h"
+#include "rating_error_wording.h"
 #include "rating_text.h"
 #include "run_estimate.h"
 #include "table_names.h"
@@ -40,13 +41,13 @@ TEST(TsvFormat, HasAHeaderAndARowForEveryTextInInputOrder) {
         {"--format=tsv"}, "+3|02|1|0|0|0|0|0|0|0|0|0|0|0|0\n\n0|0|x\n"
                           "3|3|3|3|3|3|3|3|3|3|3|3|3|3|3\n-4|0|0|0|0|0|0|0|0|0|0|0|0|0|0\n");
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.err, "tarvel-estimate: line 3: field 3 \"x\" is not a rating from -4 to 4\n");
+    EXPECT_EQ(outcome.err, "tarvel-estimate: line 3: field 3 “x” is not a whole number\n");
     EXPECT_EQ(
         outcome.out,
         Header +
             "1\t3|2|1|0|0|0|0|0|0|0|0|0|0|0|0\t8\t\t2\t13\t4\t6\t3\t10\t3\t8\t2\t13\t4\t6\t3\t"
             "8\t3\t10\n"
-            "3\t\t\tfield 3 \"x\" is not a rating from -4 to 4\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\n"
+            "3\t\t\tfield 3 “x” is not a whole number\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\n"
             "4\t3|3|3|3|3|3|3|3|3|3|3|3|3|3|3\t840\t\t0\t7\t7\t7\t7\t7\t7\t7\t7\t7\t7\t7\t7\t7\t"
             "7\t7\n"
             "5\t-4|0|0|0|0|0|0|0|0|0|0|0|0|0|0\t224\t\t12\t\t12\t\t12\t\t12\t\t12\t\t12\t\t12\t\t"
@@ -63,8 +64,7 @@ TEST(JsonFormat, HasAnObjectOnALineForEveryText) {
     const Outcome outcome = RunEstimate({"--format=json", "4|4|4|4|0|0|0|0|0|0|0|0|0|0|0", "1|2",
                                          "-4|0|0|0|0|0|0|0|0|0|0|0|0|0|0"});
     EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.err,
-              "tarvel-estimate: argument 2: 2 fields, not the 15 ratings separated by \"|\"\n");
+    EXPECT_EQ(outcome.err, "tarvel-estimate: argument 2: the number of fields is 2, not 15\n");
     std::string even;
     for (int type = 0; type < TypeCount; type += 2) {
         even += std::string(type == 0 ? "" : ", ") + "{\"type\": " + std::to_string(type) +
@@ -75,7 +75,7 @@ TEST(JsonFormat, HasAnObjectOnALineForEveryText) {
               "{\"input\": 1, \"ratings\": [4,4,4,4,0,0,0,0,0,0,0,0,0,0,0], \"bases\": 1, "
               "\"types\": [{\"type\": 9, \"code\": \"ISFJ\", \"name\": \"Драйзер, ISFJ\", "
               "\"percent\": 100}]}\n"
-              "{\"input\": 2, \"error\": \"2 fields, not the 15 ratings separated by \\\"|\\\"\"}\n"
+              "{\"input\": 2, \"error\": \"the number of fields is 2, not 15\"}\n"
               "{\"input\": 3, \"ratings\": [-4,0,0,0,0,0,0,0,0,0,0,0,0,0,0], \"bases\": 224, "
               "\"types\": [" +
                   even + "]}\n");
@@ -137,9 +137,9 @@ void PrintTo(const Report& report, std::ostream* out) {
     }
 }
 
-Report Expected(const std::string& text) {
+Report Expected(const std::string& text, Language language) {
     if (const auto error = tarvel::CheckRatingText(text)) {
-        return {tarvel::EnglishRatingError(*error), "", -1, {}};
+        return {tarvel::WordRatingError(*error, tarvel::WordingIn(language)), "", -1, {}};
     }
     tarvel::TypeEstimator estimator;
     tarvel::ResultList list;
@@ -300,12 +300,15 @@ std::vector<std::string> SurveyLines() {
 }
 
 // What a reader of standard input makes of a line: the limit and a CR at its end come first.
-Report ExpectedOfLine(const std::string& line) {
+Report ExpectedOfLine(const std::string& line, Language language) {
     if (line.size() > tarvel::MaxRatingLineLength) {
-        return {
-            tarvel::EnglishRatingError({.kind = tarvel::RatingErrorKind::LineTooLong}), "", -1, {}};
+        return {tarvel::WordRatingError({.kind = tarvel::RatingErrorKind::LineTooLong},
+                                        tarvel::WordingIn(language)),
+                "",
+                -1,
+                {}};
     }
-    return Expected(line);
+    return Expected(line, language);
 }
 
 class FormatsAgree : public testing::TestWithParam<Language> {};
@@ -321,7 +324,7 @@ TEST_P(FormatsAgree, WithEachOtherAndTheEstimatorOnEveryText) {
         input += line + '\n';
         ++number;
         if (line.find_first_not_of(" \t") != std::string::npos) {
-            expected.emplace_back(number, ExpectedOfLine(line));
+            expected.emplace_back(number, ExpectedOfLine(line, language));
         }
     }
     const Outcome text = RunEstimate({languageOption}, input);
@@ -340,7 +343,10 @@ TEST_P(FormatsAgree, WithEachOtherAndTheEstimatorOnEveryText) {
             estimates.push_back(report);
             estimates.back().ratings.clear();
         } else {
-            errors += "tarvel-estimate: line " + std::to_string(line) + ": " + report.error + '\n';
+            errors += "tarvel-estimate: " +
+                      tarvel::WordInputPlace(tarvel::InputPlace::Line, line, report.error,
+                                             tarvel::WordingIn(language)) +
+                      '\n';
         }
     }
     EXPECT_EQ(text.err, errors);

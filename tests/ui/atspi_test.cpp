@@ -273,7 +273,7 @@ private slots:
             << "ru"
             << "Тарвель" << QByteArray("3|2|1\n")
             << "Не удалось открыть файл «anna.tarvel»:\nстрока 1: полей: 3, а нужно 15."
-            << "tarvel: anna.tarvel: line 1: 3 fields, not the 15 ratings separated by \"|\"";
+            << "tarvel: anna.tarvel: line 1: the number of fields is 3, not 15";
         QTest::newRow("missing, in English")
             << "en"
             << "Tarvel" << QByteArray() << "Could not open the file “anna.tarvel”:\n"

@@ -125,9 +125,8 @@ private slots:
         QCOMPARE(outcome.exitStatus, QProcess::NormalExit);
         QCOMPARE(outcome.status, 2);
         QCOMPARE(outcome.out, QString());
-        QCOMPARE(
-            outcome.err,
-            QStringLiteral("tarvel: argument 1: field 2 \"x\" is not a rating from -4 to 4\n"));
+        QCOMPARE(outcome.err,
+                 QStringLiteral("tarvel: argument 1: field 2 “x” is not a whole number\n"));
     }
 
     void lostOutputIsAnError_data() {

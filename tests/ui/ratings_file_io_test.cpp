@@ -111,7 +111,7 @@ private slots:
             << "tarvel: gone.tarvel: " + MissingFileWords();
         QTest::newRow("bad file")
             << QStringList{"bad.tarvel"} << false << Ratings{} << "bad.tarvel"
-            << "tarvel: bad.tarvel: line 1: 3 fields, not the 15 ratings separated by \"|\"";
+            << "tarvel: bad.tarvel: line 1: the number of fields is 3, not 15";
     }
     void theStartArgument() {
         QFETCH(QStringList, arguments);
@@ -135,12 +135,10 @@ private slots:
     void aBadRatingTextEndsTheProgramBeforeAnyWindow_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
-        QTest::newRow("bad field")
-            << QStringList{"3|2|x|0|0|0|0|0|0|0|0|0|0|0|0"}
-            << "tarvel: argument 1: field 3 \"x\" is not a rating from -4 to 4";
+        QTest::newRow("bad field") << QStringList{"3|2|x|0|0|0|0|0|0|0|0|0|0|0|0"}
+                                   << "tarvel: argument 1: field 3 “x” is not a whole number";
         QTest::newRow("too few fields")
-            << QStringList{"3|2"}
-            << "tarvel: argument 1: 2 fields, not the 15 ratings separated by \"|\"";
+            << QStringList{"3|2"} << "tarvel: argument 1: the number of fields is 2, not 15";
         QTest::newRow("two arguments")
             << QStringList{"anna.tarvel", "anna.tarvel"}
             << "tarvel: argument 2: one ratings file or rating text is taken, not more";

@@ -62,18 +62,64 @@ const Texts = [
   '0|0|0|0|0|0|0|0|0|0|0|0|0|0|\\x41',
 ];
 
-test('the rating text check takes and refuses the texts the native one does', () => {
-  const native = nativeEstimates(estimatePath, Texts);
-  const messages = [...native.messages];
-  const estimates = [...native.estimates];
-  Texts.forEach((text, index) => {
-    const reading = core.read(text, TextForm.RatingText);
-    if (reading.ratings)
-      assert.deepEqual(wasmEstimate(reading.ratings), estimates.shift(), text);
-    else
-      assert.equal(`tarvel-estimate: line ${index + 1}: ${core.englishReadingError()}`, messages.shift(), text);
+test('the rating text check takes and refuses the texts the native one does, in its words', () => {
+  const lineWord = { ru: 'строка', en: 'line' };
+  for (const language of Languages) {
+    const native = nativeEstimates(estimatePath, Texts, language);
+    const messages = [...native.messages];
+    const estimates = [...native.estimates];
+    Texts.forEach((text, index) => {
+      const reading = core.read(text, TextForm.RatingText);
+      if (reading.ratings)
+        assert.deepEqual(wasmEstimate(reading.ratings, language), estimates.shift(), text);
+      else
+        assert.equal(`tarvel-estimate: ${lineWord[language]} ${index + 1}: ${reading.error.messages[language]}`,
+          messages.shift(), text);
+    });
+    assert.deepEqual([messages, estimates], [[], []]);
+  }
+});
+
+// The table every reader shares: a row's bytes, and the fault in English where it is refused.
+async function readerCases() {
+  const table = await readFile(new URL('../data/reader_cases.tsv', import.meta.url), 'latin1');
+  return table.split('\n').filter((line) => line !== '' && !line.startsWith('#')).map((line) => {
+    const [name, input, fault] = line.split('\t');
+    const bytes = Buffer.from(input.replace(/\\x([0-9a-f]{2})/g, (_, hex) => String.fromCharCode(parseInt(hex, 16))), 'latin1');
+    return { name, bytes, fault: Buffer.from(fault, 'latin1').toString('utf8') };
   });
-  assert.deepEqual([messages, estimates], [[], []]);
+}
+
+test('byte-order marks and invisible characters are taken or refused as the native tool does', async () => {
+  const taken = [3, 2, 1, ...new Array(12).fill(0)];
+  // A string as a paste or a link gives it: the byte-order mark kept, as the clipboard keeps it.
+  const decoder = new TextDecoder('utf-8', { ignoreBOM: true });
+  for (const { name, bytes, fault } of await readerCases()) {
+    const text = decoder.decode(bytes);
+    const native = nativeEstimates(estimatePath, [text], 'en');
+    const readings = {
+      file: core.read(Buffer.concat([bytes, Buffer.from('\n')]), TextForm.RatingsFile),
+      paste: core.read(text, TextForm.FirstLine),
+      link: core.read(text, TextForm.RatingText),
+    };
+    for (const [way, reading] of Object.entries(readings)) {
+      if (fault === '') {
+        assert.deepEqual(reading.ratings, taken, `${name} by ${way}`);
+        continue;
+      }
+      assert.equal(reading.error?.messages.en, way === 'file' ? `line 1: ${fault}` : fault, `${name} by ${way}`);
+    }
+    assert.deepEqual(native.messages, fault === '' ? [] : [`tarvel-estimate: line 1: ${fault}`], name);
+  }
+});
+
+test('an over-long text is refused for its length, as the native tool refuses it', () => {
+  const text = `0|${'0'.repeat(70000)}`;
+  const native = nativeEstimates(estimatePath, [text], 'en');
+  assert.deepEqual(native.messages, ['tarvel-estimate: line 1: longer than 65536 bytes']);
+  for (const form of [TextForm.RatingText, TextForm.FirstLine])
+    assert.equal(core.read(text, form).error.messages.en, 'longer than 65536 bytes');
+  assert.equal(core.read(text, TextForm.RatingText).error.messages.ru, 'строка длиннее 65536 байт');
 });
 
 test('a ratings file is read as the desktop program reads it', () => {
@@ -101,7 +147,10 @@ test('a ratings file is read as the desktop program reads it', () => {
 test('a pasted text is read from its first non-blank line', () => {
   assert.deepEqual(core.read('\n  \n2|0|0|0|0|0|0|0|0|0|0|0|0|0|0\nanything\n', TextForm.FirstLine).ratings[0], 2);
   assert.deepEqual(core.read('\nx\n', TextForm.FirstLine).error,
-    { kind: RatingErrorKind.NotANumber, line: 0, field: 1, fieldCount: 0, shownField: 'x' });
+    {
+      kind: RatingErrorKind.NotANumber, line: 0, field: 1, fieldCount: 0, shownField: 'x',
+      messages: { ru: 'поле 1 «x» — не целое число', en: 'field 1 “x” is not a whole number' },
+    });
 });
 
 test('the names and the counter are those of the native tool in both languages', () => {

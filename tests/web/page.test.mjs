@@ -250,7 +250,7 @@ for (const size of Object.keys(Sizes)) {
     test('a bad link says why in the page\'s language and leaves the sliders at 0', async () => {
       const cases = [
         { locale: 'ru-RU', hash: '#r=1|2|x|0|0|0|0|0|0|0|0|0|0|0|0', says: 'Ссылка не содержит оценок:\nполе 3 «x» — не целое число.\nТекст оценок — пятнадцать' },
-        { locale: 'en-GB', hash: '#r=1|2|3', says: fill(english.linkHoldsNoRatings, fill(english.errorFieldCount, 3)) },
+        { locale: 'en-GB', hash: '#r=1|2|3', says: fill(english.linkHoldsNoRatings, 'the number of fields is 3, not 15') },
         { locale: 'ru-RU', hash: '#r=1%7C9', says: 'поле 2 «9» — не оценка от −4 до 4.' },
       ];
       for (const { locale, hash, says } of cases) {
@@ -265,7 +265,7 @@ for (const size of Object.keys(Sizes)) {
         await page.click('button[data-language="en"]');
         await page.waitForFunction(() => document.documentElement.lang === 'en');
         assert.equal(await page.innerText('#message'), fill(english.linkHoldsNoRatings,
-          fill(english.ratingTextForm, fill(english.errorNotANumber, 3, 'x'))));
+          fill(english.ratingTextForm, 'field 3 “x” is not a whole number')));
       });
     });
 

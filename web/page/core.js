@@ -12,7 +12,7 @@ export const TextForm = Object.freeze({ RatingText: 0, FirstLine: 1, RatingsFile
 // Why a text holds no ratings, as the core reports it: tarvel::RatingErrorKind, in its order.
 export const RatingErrorKind = Object.freeze({
   NotANumber: 0, OutOfRange: 1, EmptyField: 2, TooFewFields: 3, TooManyFields: 4,
-  LineTooLong: 5, SecondRatingText: 6, NoRatingText: 7, NotTextFile: 8,
+  LineTooLong: 5, SecondRatingText: 6, NoRatingText: 7, NotTextFile: 8, ByteOrderMark: 9,
 });
 // The languages the core names its tables in, in tarvel::Language's order.
 export const Languages = Object.freeze(['ru', 'en']);
@@ -60,7 +60,6 @@ class Core {
   constructor(core) {
     this.#core = core;
     this.#ratings = this.#ints(core.tarvel_ratings(), TraitCount);
-    this.maxRatingLineLength = core.tarvel_max_rating_line_length();
   }
 
   // A view of the module's memory; made anew each time in case the memory has grown.
@@ -147,13 +146,9 @@ class Core {
     return { agreeing: out[0], contradicting: out[1], traits: Array.from(out.subarray(2)) };
   }
 
-  // The last refusal in tarvel-estimate's English, for holding this module to it.
-  englishReadingError() {
-    return this.#string(this.#core.tarvel_english_reading_error());
-  }
-
   // Reads a text (a string, or a file's bytes) through the desktop program's checks: the ratings,
-  // or the error as data.
+  // or the error as data with its words in each language of Languages, as the window and
+  // tarvel-estimate say it.
   read(text, form) {
     const bytes = typeof text === 'string' ? encoder.encode(text) : new Uint8Array(text);
     // Making room may grow the memory, so the view is taken after it.
@@ -166,6 +161,8 @@ class Core {
       error: {
         kind: out[1], line: out[2], field: out[3], fieldCount: out[4],
         shownField: this.#string(out[5], out[6]),
+        messages: Object.fromEntries(Languages.map((language, index) =>
+          [language, this.#string(this.#core.tarvel_reading_error_text(index))])),
       },
     };
   }

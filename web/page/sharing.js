@@ -3,7 +3,7 @@
 // rating text to copy and paste, and a .tarvel file to download and open. Every text read goes
 // through the core's checks; a refused one is worded in the page's language.
 
-import { RatingErrorKind, TextForm, TraitCount } from './core.js';
+import { TextForm, TraitCount } from './core.js';
 
 const FragmentPrefix = '#r=';
 const FileName = 'ratings.tarvel';
@@ -13,19 +13,8 @@ const AddressDelay = 250; // ms
 
 // What is wrong, in the window's words: "строка 3: поле 7 «abc» — не целое число." and the form of
 // a rating text.
-export function errorText(texts, error, maxLineLength) {
-  const fault = {
-    [RatingErrorKind.NotANumber]: () => texts.get('errorNotANumber', error.field, error.shownField),
-    [RatingErrorKind.OutOfRange]: () => texts.get('errorOutOfRange', error.field, error.shownField),
-    [RatingErrorKind.EmptyField]: () => texts.get('errorEmptyField', error.field),
-    [RatingErrorKind.TooFewFields]: () => texts.get('errorFieldCount', error.fieldCount),
-    [RatingErrorKind.TooManyFields]: () => texts.get('errorFieldCount', error.fieldCount),
-    [RatingErrorKind.LineTooLong]: () => texts.get('errorLineTooLong', maxLineLength),
-    [RatingErrorKind.SecondRatingText]: () => texts.get('errorSecondRatingText'),
-    [RatingErrorKind.NoRatingText]: () => texts.get('errorNoRatingText'),
-    [RatingErrorKind.NotTextFile]: () => texts.get('errorNotTextFile'),
-  }[error.kind]();
-  return texts.get('ratingTextForm', error.line ? texts.get('errorOnLine', error.line, fault) : fault);
+export function errorText(texts, error) {
+  return texts.get('ratingTextForm', error.messages[texts.language]);
 }
 
 export class Sharing {
@@ -77,7 +66,7 @@ export class Sharing {
       return;
     }
     this.page.apply(new Array(TraitCount).fill(0));
-    this.page.refuse((texts) => texts.get('linkHoldsNoRatings', errorText(texts, reading.error, this.core.maxRatingLineLength)));
+    this.page.refuse((texts) => texts.get('linkHoldsNoRatings', errorText(texts, reading.error)));
   }
 
   // The ratings changed: the text field shows them at once, the address follows shortly.
@@ -109,7 +98,7 @@ export class Sharing {
       this.#take(reading.ratings);
       return;
     }
-    this.page.refuse((texts) => texts.get('textHoldsNoRatings', errorText(texts, reading.error, this.core.maxRatingLineLength)));
+    this.page.refuse((texts) => texts.get('textHoldsNoRatings', errorText(texts, reading.error)));
   }
 
   #take(ratings) {
@@ -123,7 +112,7 @@ export class Sharing {
       this.page.apply(reading.ratings);
       return;
     }
-    this.page.refuse((texts) => texts.get('fileNotOpened', name, errorText(texts, reading.error, this.core.maxRatingLineLength)));
+    this.page.refuse((texts) => texts.get('fileNotOpened', name, errorText(texts, reading.error)));
   }
 
   async #copy() {

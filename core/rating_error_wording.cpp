@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: MIT
+#include "rating_error_wording.h"
+
+#include "english_translation.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace tarvel {
+namespace {
+
+constexpr bool AllTranslated() {
+    return std::all_of(RatingErrorTexts.begin(), RatingErrorTexts.end(), [](std::string_view text) {
+        return !EnglishTranslation(RatingErrorContext, text).empty();
+    });
+}
+static_assert(AllTranslated(),
+              "every error text needs its finished English in translations/tarvel_en.ts");
+
+std::string Russian(std::string_view text) {
+    return std::string(text);
+}
+
+std::string English(std::string_view text) {
+    return std::string(EnglishTranslation(RatingErrorContext, text));
+}
+
+// `format` with each "%1" and "%2" replaced in one pass, as Qt's arg() does, so that a shown field
+// holding "%2" stays as it is.
+std::string Filled(std::string_view format, std::initializer_list<std::string_view> values) {
+    std::string filled;
+    for (std::size_t index = 0; index < format.size(); ++index) {
+        const char next = index + 1 < format.size() ? format[index + 1] : '\0';
+        const auto value = static_cast<std::size_t>(next - '1');
+        if (format[index] == '%' && next >= '1' && value < values.size()) {
+            filled += values.begin()[value];
+            ++index;
+        } else {
+            filled += format[index];
+        }
+    }
+    return filled;
+}
+
+std::string Fault(const RatingError& error, Wording wording) {
+    const std::string field = std::to_string(error.field);
+    switch (error.kind) {
+    case RatingErrorKind::NotANumber:
+        return Filled(wording(NotANumberText), {field, error.shownField});
+    case RatingErrorKind::OutOfRange:
+        return Filled(wording(OutOfRangeText), {field, error.shownField});
+    case RatingErrorKind::ByteOrderMark:
+        return Filled(wording(ByteOrderMarkText), {field, error.shownField});
+    case RatingErrorKind::EmptyField:
+        return Filled(wording(EmptyFieldText), {field});
+    case RatingErrorKind::TooFewFields:
+    case RatingErrorKind::TooManyFields:
+        return Filled(wording(FieldCountText), {std::to_string(error.fieldCount)});
+    case RatingErrorKind::LineTooLong:
+        return Filled(wording(LineTooLongText), {std::to_string(MaxRatingLineLength)});
+    case RatingErrorKind::SecondRatingText:
+        return wording(SecondRatingTextText);
+    case RatingErrorKind::NoRatingText:
+        return wording(NoRatingTextText);
+    case RatingErrorKind::NotTextFile:
+        return wording(NotTextFileText);
+    }
+    return {};
+}
+
+} // namespace
+
+Wording WordingIn(Language language) {
+    return language == Language::English ? English : Russian;
+}
+
+std::string WordRatingError(const RatingError& error, Wording wording) {
+    std::string fault = Fault(error, wording);
+    return error.line == 0 ? fault
+                           : Filled(wording(OnLineText), {std::to_string(error.line), fault});
+}
+
+std::string WordInputPlace(InputPlace place, std::size_t number, std::string_view fault,
+                           Wording wording) {
+    return Filled(wording(place == InputPlace::Line ? OnLineText : OnArgumentText),
+                  {std::to_string(number), fault});
+}
+
+} // namespace tarvel
