@@ -123,7 +123,7 @@ private slots:
         QTest::newRow("one rating: the bases that hold its trait")
             << Ratings{2} << 16 << 224 << "после одной оценки — 224 базиса";
         QTest::newRow("the first four traits: one basis, one type")
-            << Ratings{4, -4, 4, -4} << 1 << 1 << "такой базис один, и в списке остаётся один тип";
+            << Ratings{4, -4, 4, -4} << 1 << 1 << "такой базис один, и в списке остается один тип";
         QTest::newRow("all fifteen rated: all bases again")
             << allRated << 16 << 840 << "когда оценены все пятнадцать признаков, их снова 840";
     }
