@@ -101,6 +101,17 @@ private slots:
         QVERIFY(help->isVisible());
     }
 
+    // Before the result is explained, how to rate: towards the pole that fits, 0 for open.
+    void resultHelpBeginsWithHowToRate() {
+        const QString page = Plain(TResultHelp::Page());
+        QVERIFY2(page.startsWith(QStringLiteral("Как оценивать")), qPrintable(page.left(40)));
+        const qsizetype result = page.indexOf(QStringLiteral("Проценты"));
+        for (const char* step : {"к полюсу, который подходит", "На 0 признак остается открытым"}) {
+            const qsizetype at = page.indexOf(QString::fromUtf8(step));
+            QVERIFY2(at >= 0 && at < result, step);
+        }
+    }
+
     void resultHelpNamesTheWindowsCaptions() {
         const QString page = Plain(TResultHelp::Page());
         for (const char* caption :
