@@ -4,7 +4,7 @@
 ; tarvel.exe with its icon; an uninstaller that Windows' settings list, which removes what the
 ; installer wrote and nothing else. /S installs and uninstalls silently.
 ; makensis -INPUTCHARSET UTF8 -DVERSION= -DSTAGE= -DOUTFILE= -DICON= -DBITMAP= -DINSTALLED=
-; BITMAP is the picture of the finish page; INSTALLED, written from STAGE by
+; BITMAP is the picture of the finish pages; INSTALLED, written from STAGE by
 ; installed_files.cmake, holds the macro RemoveInstalledFiles.
 ; A 64-bit installer for 64-bit programs: it runs where they run, wine64 included.
 Target amd64-unicode
@@ -27,11 +27,13 @@ VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=0 "LegalCopyright" "The Tarvel developers, MIT licence"
 BrandingText "${PRODUCT} ${VERSION}"
 
+!include "FileFunc.nsh"
 !include "MUI2.nsh"
 !include "${INSTALLED}"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_WELCOMEFINISHPAGE_BITMAP "${BITMAP}"
+!define MUI_UNWELCOMEFINISHPAGE_BITMAP "${BITMAP}"
 ; The MIT licence asks nothing of the person who installs: the page shows it and goes on.
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "$(LicenceNeedsNoConsent)"
@@ -48,6 +50,9 @@ BrandingText "${PRODUCT} ${VERSION}"
 !insertmacro MUI_UNPAGE_CONFIRM
 !define MUI_PAGE_CUSTOMFUNCTION_SHOW un.PlainCaption
 !insertmacro MUI_UNPAGE_INSTFILES
+; Also the end of the uninstallation, which would keep the title its last page gave it.
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.PlainCaption
+!insertmacro MUI_UNPAGE_FINISH
 !insertmacro MUI_LANGUAGE "Russian"
 !insertmacro MUI_LANGUAGE "English"
 
@@ -72,10 +77,13 @@ FunctionEnd
 
 ; A chosen folder that already holds something other than this program is not made the program's:
 ; the program gets a folder of its own in it, as browsing to a folder on the directory page gives.
-; The folder of the installed program is its own, so that an update goes over it.
+; The folder of the installed program is its own, so that an update goes over it, and so is a
+; folder named for the program, such as the one proposed, whatever a user saved in it.
 Function ChooseOwnFolder
     ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
     StrCmp $0 $INSTDIR done
+    ${GetFileName} $INSTDIR $0
+    StrCmp $0 "Tarvel" done
     FindFirst $0 $1 "$INSTDIR\*"
     next:
         StrCmp $1 "" close

@@ -98,4 +98,12 @@ for kept in мой.tarvel Tarvel/анна.tarvel Tarvel/platforms/борис.tar
 done
 left=$(cd "$data/Tarvel" && find . -type f | LC_ALL=C sort | tr '\n' ' ')
 [[ $left == './platforms/борис.tarvel ./анна.tarvel ' ]] || fail "the uninstaller left $left"
+# Installed again there: into the same folder of its own, which the user's files do not make
+# anyone else's.
+wine "$setup" /S '/D=C:\Данные'
+wineserver --wait
+[[ -f $data/Tarvel/tarvel.exe && ! -e $data/Tarvel/Tarvel ]] ||
+    fail "installed again elsewhere than $data/Tarvel"
+cmp -s "$data/мой.tarvel" "$data/Tarvel/анна.tarvel" || fail "installing again took анна.tarvel"
+uninstall "$data/Tarvel"
 echo "installed, associated and uninstalled silently; the user's files stay"
