@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Windows translates LF to CR LF on the C runtime's streams, shows a console's output in its own
-// code page, and starts a windowed program without standard streams even from a console. So: a
-// windowed program started from a console without redirection writes to that console; the
-// streams go into binary mode, so the bytes are those of Linux; and a console shows UTF-8 while
-// the program runs, then gets its code page back.
+// code page, and starts a windowed program without a console and, even from one, without
+// standard streams. So: a windowed program started from a console takes that console, and
+// writes to it what is not redirected; the streams go into binary mode, so the bytes are those of
+// Linux; and a console shows UTF-8 while the program runs, then gets its code page back.
 #include "standard_streams.h"
 
 #include <windows.h>
@@ -25,10 +25,13 @@ bool HasHandle(DWORD stream) {
 
 bool borrowedConsole = false;
 
+// Also where the streams were given: those tarvel.com passes on are its console's, and a
+// console's handles are only sure to serve, and its code page to switch, for a process attached
+// to it. A console program has its console already, and attaches to no other.
 void WriteToTheParentsConsole() {
     const bool out = HasHandle(STD_OUTPUT_HANDLE);
     const bool err = HasHandle(STD_ERROR_HANDLE);
-    if ((out && err) || !::AttachConsole(ATTACH_PARENT_PROCESS)) {
+    if (!::AttachConsole(ATTACH_PARENT_PROCESS)) {
         return;
     }
     borrowedConsole = true;

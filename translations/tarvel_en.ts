@@ -72,7 +72,7 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
     </message>
     <message>
         <source>%1 из %2 за %3, другие без оценки</source>
-        <translation>%1 of %2 lean to %3, the others not rated</translation>
+        <translation>%1 of %2 for %3, the others not rated</translation>
     </message>
     <message>
         <source>расходятся: %1 за %2, %3 за %4</source>
@@ -134,20 +134,20 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <source>%1: нет оценённых признаков</source>
+        <source>%1: нет оцененных признаков</source>
         <translation>%1: no traits rated</translation>
     </message>
     <message>
-        <source>%1: совпадает %2 из %3 оценённого признака</source>
+        <source>%1: совпадает %2 из %3 оцененного признака</source>
         <translation>%1: %2 of %3 rated trait agrees</translation>
     </message>
     <message>
-        <source>%1: совпадает %2 из %3 оценённых признаков</source>
+        <source>%1: совпадает %2 из %3 оцененных признаков</source>
         <translation>%1: %2 of %3 rated traits agree</translation>
     </message>
     <message>
         <source>%1; расходится: %2</source>
-        <translation>%1; against: %2</translation>
+        <translation>%1; disagreeing: %2</translation>
     </message>
 </context>
 <context>
@@ -169,7 +169,7 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
         <translation>Turned inwards, to one&apos;s own thoughts, judgements and the relations between things. Keeps some distance and recharges alone.</translation>
     </message>
     <message>
-        <source>Замечает возможности, смыслы и скрытые связи, живёт предчувствием будущего. Меньше внимания уделяет ощущениям и быту.</source>
+        <source>Замечает возможности, смыслы и скрытые связи, живет предчувствием будущего. Меньше внимания уделяет ощущениям и быту.</source>
         <translation>Notices possibilities, meanings and hidden links, and lives ahead in the future. Pays less attention to sensations and everyday life.</translation>
     </message>
     <message>
@@ -185,11 +185,11 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
         <translation>Decides by feelings and relationships, keenly sensing people&apos;s moods and sympathies. Values harmony and the moral side of things.</translation>
     </message>
     <message>
-        <source>Живёт по обстоятельствам и гибко подстраивается под ход событий. Не любит жёстких планов и легко меняет решения.</source>
+        <source>Живет по обстоятельствам и гибко подстраивается под ход событий. Не любит жестких планов и легко меняет решения.</source>
         <translation>Goes with circumstances and adapts flexibly as events unfold. Dislikes rigid plans and changes decisions easily.</translation>
     </message>
     <message>
-        <source>Живёт по плану и принятым решениям, доводит начатое до конца. Любит порядок, ясность и предсказуемость.</source>
+        <source>Живет по плану и принятым решениям, доводит начатое до конца. Любит порядок, ясность и предсказуемость.</source>
         <translation>Lives by plans and decisions once made, and finishes what is started. Likes order, clarity and predictability.</translation>
     </message>
     <message>
@@ -197,15 +197,15 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
         <translation>Does not stock up or insure in advance, trusting to cope as things come. Spends effort and means freely.</translation>
     </message>
     <message>
-        <source>Бережёт силы и средства и заранее готовится к трудностям. Прежде чем действовать, взвешивает последствия и риски.</source>
-        <translation>Husbands effort and means and prepares for trouble ahead. Weighs consequences and risks before acting.</translation>
+        <source>Бережет силы и средства и заранее готовится к трудностям. Прежде чем действовать, взвешивает последствия и риски.</source>
+        <translation>Conserves energy and resources and prepares for difficulties in advance. Weighs consequences and risks before acting.</translation>
     </message>
     <message>
         <source>Легко поступается своим ради общего дела или отношений. Гибко меняет позицию и охотно вникает в чужие интересы.</source>
-        <translation>Readily gives up their own for a common cause or a relationship. Shifts position easily and takes up others&apos; concerns.</translation>
+        <translation>Readily puts their own interests aside for a common cause or a relationship. Shifts position easily and takes up others&apos; concerns.</translation>
     </message>
     <message>
-        <source>Твёрдо отстаивает свои интересы, взгляды и то, что считает своим. Уважает чужие границы и ждёт того же от других.</source>
+        <source>Твердо отстаивает свои интересы, взгляды и то, что считает своим. Уважает чужие границы и ждет того же от других.</source>
         <translation>Firmly stands up for their own interests, views and what they see as theirs. Respects others&apos; boundaries and expects the same.</translation>
     </message>
     <message>
@@ -229,7 +229,7 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
         <translation>Focuses on the way and the means: what to do now and next. May change the goal along the way.</translation>
     </message>
     <message>
-        <source>Сосредоточен на цели и не упускает её из виду. Пути к ней меняет, если они не ведут к результату.</source>
+        <source>Сосредоточен на цели и не упускает ее из виду. Пути к ней меняет, если они не ведут к результату.</source>
         <translation>Focuses on the goal and never loses sight of it. Changes the way there when it does not lead to the result.</translation>
     </message>
     <message>
@@ -237,7 +237,7 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
         <translation>Keeps conversation to the heart of the matter, and feels emotions evenly and briefly. Meets agitation by doing something about it.</translation>
     </message>
     <message>
-        <source>Живёт эмоциональным климатом общения, охотно делится чувствами и заражается чужими. Ценит сам обмен переживаниями.</source>
+        <source>Живет эмоциональным климатом общения, охотно делится чувствами и заражается чужими. Ценит сам обмен переживаниями.</source>
         <translation>Lives by the emotional climate of a conversation, readily shares feelings and picks up those of others. Values the exchange of feelings itself.</translation>
     </message>
     <message>
@@ -257,15 +257,15 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
         <translation>Acts at once and forcefully, ready to push through resistance. Values willpower and directness.</translation>
     </message>
     <message>
-        <source>Легко шутит, открыто показывает радость и недовольство. Любит оживлённую, непринуждённую обстановку.</source>
+        <source>Легко шутит, открыто показывает радость и недовольство. Любит оживленную, непринужденную обстановку.</source>
         <translation>Jokes easily and shows joy and displeasure openly. Likes a lively, relaxed atmosphere.</translation>
     </message>
     <message>
-        <source>Держится сдержанно и ценит глубину и надёжность отношений. Не любит легковесности там, где речь о важном.</source>
+        <source>Держится сдержанно и ценит глубину и надежность отношений. Не любит легковесности там, где речь о важном.</source>
         <translation>Reserved, and values depth and reliability in relationships. Dislikes levity where something important is at stake.</translation>
     </message>
     <message>
-        <source>Втягивается в дело постепенно и живёт самим ходом работы, не спеша к концу. Может отвлечься и вернуться к делу позже.</source>
+        <source>Втягивается в дело постепенно и живет самим ходом работы, не спеша к концу. Может отвлечься и вернуться к делу позже.</source>
         <translation>Warms to a task gradually and lives in the work itself, in no hurry to finish. May drift off and come back to it later.</translation>
     </message>
     <message>
@@ -273,11 +273,11 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
         <translation>Sees a task with a beginning and an end and drives it to the result. Takes each step as complete in itself.</translation>
     </message>
     <message>
-        <source>В разговоре часто задаёт вопросы и ведёт его как диалог. Объясняет, отталкиваясь от того, что хочет узнать собеседник.</source>
+        <source>В разговоре часто задает вопросы и ведет его как диалог. Объясняет, отталкиваясь от того, что хочет узнать собеседник.</source>
         <translation>Asks many questions and holds a conversation as a dialogue. Explains by starting from what the listener wants to know.</translation>
     </message>
     <message>
-        <source>Говорит законченными утверждениями, похожими на небольшие доклады. Вопросы задаёт редко и даёт собеседнику договорить.</source>
+        <source>Говорит законченными утверждениями, похожими на небольшие доклады. Вопросы задает редко и дает собеседнику договорить.</source>
         <translation>Speaks in complete statements, like short talks. Seldom asks questions and lets the other finish.</translation>
     </message>
 </context>
@@ -527,7 +527,7 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
     </message>
     <message>
         <source>Выход</source>
-        <translation>Exit</translation>
+        <translation>Quit</translation>
     </message>
     <message>
         <source>Выбор</source>
@@ -574,7 +574,7 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
         <translation>Set the sliders from one type, or from what several types have in common</translation>
     </message>
     <message>
-        <source>Сколько базисов (четвёрок признаков, задающих тип) участвует в расчете: только те, в которых оценено больше всего признаков. Подробнее — «Как читать результат» (F1)</source>
+        <source>Сколько базисов (четверок признаков, задающих тип) участвует в расчете: только те, в которых оценено больше всего признаков. Подробнее — «Как читать результат» (F1)</source>
         <translation>How many bases (sets of four traits that determine a type) the estimate uses: only those with the most rated traits. More under “How to Read the Result” (F1)</translation>
     </message>
     <message>
@@ -583,7 +583,7 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
     </message>
     <message>
         <source>В&amp;ыход</source>
-        <translation>E&amp;xit</translation>
+        <translation>&amp;Quit</translation>
     </message>
     <message>
         <source>&amp;Правка</source>
@@ -605,6 +605,14 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
         <source>С&amp;равнить оценки…</source>
         <translation>Co&amp;mpare Ratings…</translation>
     </message>
+    <message>
+        <source>Пересчитывать вероятности типов при каждом движении ползунка. Без отметки результат обновляется только кнопкой «Расчет»</source>
+        <translation>Recalculate the type probabilities whenever a slider moves. Unticked, the result changes only on “Calculate”</translation>
+    </message>
+    <message>
+        <source>Закрашивать полосу каждого ползунка от 0 до его положения: чем длиннее полоса, тем увереннее оценка</source>
+        <translation>Colour each slider’s track from 0 to its position: the longer the stripe, the surer the rating</translation>
+    </message>
 </context>
 <context>
     <name>TRatingsDocument</name>
@@ -625,24 +633,20 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
         <translation>Percentages</translation>
     </message>
     <message>
-        <source>Процент против типа — вероятность того, что это ваш тип, при ваших оценках: доля, которую тип набирает в сумме всех шестнадцати. Пока ничего не оценено, типы равны и у каждого 6% (6,25, округлённые). Проценты округляются по отдельности, поэтому их сумма может немного отличаться от 100. Тип, который оценки исключают совсем, в списке не показан.</source>
-        <translation>The percentage beside a type is the probability, given your ratings, that it is your type: the share the type gains of the total of all sixteen. While nothing is rated, the types are equal, at 6% each (6.25, rounded). Each percentage is rounded on its own, so together they may not make exactly 100. A type that your ratings rule out entirely is not listed.</translation>
+        <source>Процент против типа — вероятность того, что это ваш тип, при ваших оценках: доля, которую тип набирает в сумме всех шестнадцати. Пока ничего не оценено, типы равны и у каждого 6% (6,25, округленные). Проценты округляются по отдельности, поэтому их сумма может немного отличаться от 100. Тип, который оценки исключают совсем, в списке не показан.</source>
+        <translation>The percentage beside a type is the probability, given your ratings, that it is your type: its share of the combined score of all sixteen types. While nothing is rated, the types are equal, at 6% each (6.25, rounded). Each percentage is rounded on its own, so together they may not make exactly 100. A type that your ratings rule out entirely is not listed.</translation>
     </message>
     <message>
         <source>Почему после оценки ±4 типы уходят из списка</source>
         <translation>Why a rating of ±4 removes types from the list</translation>
     </message>
     <message>
-        <source>Положение ползунка — ваша уверенность: 1 — лёгкое предпочтение, 4 — полная уверенность. Оценка прибавляет вес типам с выбранным полюсом и отнимает у типов с другим полюсом, тем больше, чем дальше ползунок от 0. При ±4 у типов с другим полюсом не остаётся ничего: вы уверены, что этот полюс не ваш, и они уходят из списка. Одна оценка −4 оставляет восемь типов из шестнадцати, по 12% у каждого.</source>
-        <translation>A slider’s position is your confidence: 1 is a slight leaning, 4 full certainty. A rating adds weight to the types with the chosen pole and takes it from the types with the other pole, the more the farther the slider is from 0. At ±4 nothing is left for the types with the other pole: you are sure that pole is not yours, so they leave the list. One rating of −4 leaves eight of the sixteen types, at 12% each.</translation>
-    </message>
-    <message>
         <source>Почему число влияющих базисов падает</source>
         <translation>Why the number of bases used falls</translation>
     </message>
     <message>
-        <source>Базис — четыре признака, которые вместе задают тип: на них у каждого из шестнадцати типов своё сочетание полюсов. Из пятнадцати признаков таких наборов 840. В расчёте участвуют только базисы, в которых оценено больше всего признаков: пока ничего не оценено, все 840, после одной оценки — 224 базиса с этим признаком. Как только в каком-то базисе оценены все четыре признака, считаются только полностью оценённые базисы, и каждый из них указывает на один тип — тот, что совпадает со всеми четырьмя оценками. Если оценены только четыре первых признака, такой базис один, и в списке остаётся один тип. Счётчик падает не оттого, что сведений стало меньше, а оттого, что расчёт опирается на самые полно оценённые базисы; когда оценены все пятнадцать признаков, их снова 840.</source>
-        <translation>A basis is four traits that together determine a type: on them, each of the sixteen types has a combination of poles of its own. The fifteen traits make 840 such sets. Only the bases with the most rated traits take part in the estimate: all 840 while nothing is rated, the 224 that hold the trait after one rating. As soon as some basis has all four of its traits rated, only fully rated bases count, and each of them singles out one type: the one that agrees with all four ratings. With only the first four traits rated there is one such basis, and one type is left in the list. So the counter falls not because there is less evidence, but because the estimate rests on the most fully rated bases; with all fifteen traits rated there are 840 of them again.</translation>
+        <source>Базис — четыре признака, которые вместе задают тип: на них у каждого из шестнадцати типов свое сочетание полюсов. Из пятнадцати признаков таких наборов 840. В расчете участвуют только базисы, в которых оценено больше всего признаков: пока ничего не оценено, все 840, после одной оценки — 224 базиса с этим признаком. Как только в каком-то базисе оценены все четыре признака, считаются только полностью оцененные базисы, и каждый из них указывает на один тип — тот, что совпадает со всеми четырьмя оценками. Если оценены только четыре первых признака, такой базис один, и в списке остается один тип. Счетчик падает не оттого, что сведений стало меньше, а оттого, что расчет опирается на самые полно оцененные базисы; когда оценены все пятнадцать признаков, их снова 840.</source>
+        <translation>A basis is four traits that together determine a type: on them, each of the sixteen types has a combination of poles of its own. The fifteen traits make 840 such sets. Only the bases with the most rated traits take part in the estimate: all 840 while nothing is rated, and after one rating the 224 bases that include the rated trait. As soon as some basis has all four of its traits rated, only fully rated bases count, and each of them singles out one type: the one that agrees with all four ratings. With only the first four traits rated there is one such basis, and one type is left in the list. So the counter falls not because there is less evidence, but because the estimate rests on the most fully rated bases; with all fifteen traits rated there are 840 of them again.</translation>
     </message>
     <message>
         <source>Подсветка уверенности</source>
@@ -657,7 +661,7 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
         <translation>Presets</translation>
     </message>
     <message>
-        <source>«%1» открывает меню типов. Тип из меню ставит каждый ползунок к своему полюсу на 4: так выглядят оценки, во всём согласные с этим типом. В «%2» можно отметить несколько типов: признаки, общие для всех отмеченных, встают к общему полюсу на 4, а признаки, в которых они расходятся, — на 0. Так видно, что у типов общего и чем они различаются.</source>
+        <source>«%1» открывает меню типов. Тип из меню ставит каждый ползунок к своему полюсу на 4: так выглядят оценки, во всем согласные с этим типом. В «%2» можно отметить несколько типов: признаки, общие для всех отмеченных, встают к общему полюсу на 4, а признаки, в которых они расходятся, — на 0. Так видно, что у типов общего и чем они различаются.</source>
         <translation>“%1” opens a menu of types. A type from the menu sets every slider to that type’s pole at 4: the ratings of someone who fits the type in every trait. In “%2” you can tick several types: the traits that all the ticked types share go to their common pole at 4, and the traits they differ in go to 0. This shows what the types have in common and where they differ.</translation>
     </message>
     <message>
@@ -665,8 +669,20 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
         <translation>The marks of a chosen type</translation>
     </message>
     <message>
-        <source>Щёлкните тип в списке или перейдите к нему стрелками, чтобы увидеть, почему он стоит на своём месте. Полюс этого типа в каждом признаке подчёркнут, а слева от строки стоит отметка: ✓ — ваша оценка совпадает с типом, ✗ — противоречит ему, точка — признак ещё не оценён. Крестики и точки — те оценки, которые решат вопрос. Esc или щелчок под строками списка снимает выбор.</source>
-        <translation>Click a type in the list, or move to it with the arrow keys, to see why it stands where it does. The type’s pole of every trait is underlined, and a mark left of each row says how your rating stands: ✓ it agrees with the type, ✗ it contradicts it, a dot means the trait is not rated yet. The crosses and dots are the ratings that would settle the question. Esc, or a click below the rows of the list, ends the choice.</translation>
+        <source>Щелкните тип в списке или перейдите к нему стрелками, чтобы увидеть, почему он стоит на своем месте. Полюс этого типа в каждом признаке подчеркнут, а слева от строки стоит отметка: ✓ — ваша оценка совпадает с типом, ✗ — противоречит ему, точка — признак еще не оценен. Крестики и точки — те оценки, которые решат вопрос. Esc или щелчок под строками списка снимает выбор.</source>
+        <translation>Click a type in the list, or move to it with the arrow keys, to see why it stands where it does. The type’s pole of every trait is underlined, and a mark to the left of each row shows how your rating compares: ✓ it agrees with the type, ✗ it contradicts it, a dot means the trait is not rated yet. The crosses and dots are the ratings that would settle the question. Esc, or a click below the rows of the list, ends the choice.</translation>
+    </message>
+    <message>
+        <source>Как оценивать</source>
+        <translation>How to rate</translation>
+    </message>
+    <message>
+        <source>Для каждого из пятнадцати признаков передвиньте ползунок к полюсу, который подходит человеку. Чем дальше ползунок от 0, тем увереннее оценка: 1 — легкое предпочтение, 4 — полная уверенность. На 0 признак остается открытым, без оценки. Подсказка над названием полюса говорит, как он проявляется в человеке.</source>
+        <translation>For each of the fifteen traits, move the slider towards the pole that fits the person. The farther the slider is from 0, the surer the rating: 1 is a slight leaning, 4 full certainty. At 0 a trait stays open, not rated. The tooltip over a pole’s name tells how that pole shows in a person.</translation>
+    </message>
+    <message>
+        <source>Оценка прибавляет вес типам с выбранным полюсом и отнимает у типов с другим полюсом, тем больше, чем дальше ползунок от 0. При ±4 у типов с другим полюсом не остается ничего: вы уверены, что этот полюс не ваш, и они уходят из списка. Одна оценка −4 оставляет восемь типов из шестнадцати, по 12% у каждого.</source>
+        <translation>A rating adds weight to the types with the chosen pole and takes it from the types with the other pole, the more the farther the slider is from 0. At ±4 nothing is left for the types with the other pole: you are sure that pole is not yours, so they leave the list. One rating of −4 leaves eight of the sixteen types, at 12% each.</translation>
     </message>
 </context>
 <context>
@@ -701,7 +717,7 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
     </message>
     <message>
         <source>Оценки не сохранены ни в одном файле. Сохранить их?</source>
-        <translation>The ratings are not saved in any file. Save them?</translation>
+        <translation>These ratings have not been saved to a file. Save them?</translation>
     </message>
     <message>
         <source>Сравнить оценки</source>

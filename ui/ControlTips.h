@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The tooltips of the main window's commands and of its basis counter: what each does or shows,
-// for the user who hovers before pressing. The sliders word their own value.
+// The tooltips of the main window's commands, check boxes and basis counter: what each does or
+// shows, for the user who hovers before pressing. The sliders word their own value.
 
 #include <QtGlobal>
 
@@ -14,8 +14,14 @@ inline constexpr char BtnReset[] = QT_TRANSLATE_NOOP("TMainForm", "Вернут�
 inline constexpr char BtnExit[] = QT_TRANSLATE_NOOP("TMainForm", "Закрыть программу");
 inline constexpr char BtnSelect[] = QT_TRANSLATE_NOOP(
     "TMainForm", "Поставить ползунки по одному типу или по общим признакам нескольких типов");
+inline constexpr char CBAuto[] = QT_TRANSLATE_NOOP(
+    "TMainForm", "Пересчитывать вероятности типов при каждом движении ползунка. Без отметки "
+                 "результат обновляется только кнопкой «Расчет»");
+inline constexpr char CBLight[] = QT_TRANSLATE_NOOP(
+    "TMainForm", "Закрашивать полосу каждого ползунка от 0 до его положения: чем длиннее полоса, "
+                 "тем увереннее оценка");
 inline constexpr char Counter[] = QT_TRANSLATE_NOOP(
-    "TMainForm", "Сколько базисов (четвёрок признаков, задающих тип) участвует в расчете: только "
+    "TMainForm", "Сколько базисов (четверок признаков, задающих тип) участвует в расчете: только "
                  "те, в которых оценено больше всего признаков. Подробнее — «Как читать "
                  "результат» (F1)");
 

@@ -5,6 +5,7 @@
 #include "ComparisonSummary.h"
 #include "MainFormDesign.h"
 #include "TraitMark.h"
+#include "WrappedToolTip.h"
 #include "type_comparison.h"
 
 #include <QKeyEvent>
@@ -131,9 +132,9 @@ void TTypeChoice::ShowSummary(const QString& summary) {
         QTreeWidgetItem* item = list_->topLevelItem(row);
         const QString text = chosen_ && TypeOf(*item) == chosen_ ? summary : QString();
         for (int column = 0; column < list_->columnCount(); ++column) {
-            if (item->toolTip(column) == text)
+            if (item->data(column, Qt::AccessibleDescriptionRole).toString() == text)
                 continue;
-            item->setToolTip(column, text);
+            item->setToolTip(column, WrappedToolTip(text));
             item->setData(column, Qt::AccessibleDescriptionRole, text);
         }
     }

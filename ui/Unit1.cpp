@@ -25,6 +25,7 @@
 #include "TableTexts.h"
 #include "TrackBar.h"
 #include "TypeChoice.h"
+#include "WrappedToolTip.h"
 #include "rating_presets.h"
 #include "rating_text.h"
 
@@ -196,11 +197,13 @@ void TMainForm::CreateControls() {
     CBAuto->setChecked(true);
     Panel3 = NewPanel(client, "Panel3", Panel3Place);
     CBLight = NewCheckBox(client, "CBLight", tr(CBLightCaption), CBLightPlace);
-    BtnCalc->setToolTip(tr(tips::BtnCalc));
-    BtnReset->setToolTip(tr(tips::BtnReset));
-    BtnExit->setToolTip(tr(tips::BtnExit));
-    BtnSelect->setToolTip(tr(tips::BtnSelect));
-    Panel3->setToolTip(tr(tips::Counter));
+    SetToolTip(*BtnCalc, tr(tips::BtnCalc));
+    SetToolTip(*BtnReset, tr(tips::BtnReset));
+    SetToolTip(*BtnExit, tr(tips::BtnExit));
+    SetToolTip(*BtnSelect, tr(tips::BtnSelect));
+    SetToolTip(*CBAuto, tr(tips::CBAuto));
+    SetToolTip(*Panel3, tr(tips::Counter));
+    SetToolTip(*CBLight, tr(tips::CBLight));
 
     connect(BtnCalc, &QPushButton::clicked, this, &TMainForm::BtnCalcClick);
     connect(BtnReset, &QPushButton::clicked, this, &TMainForm::BtnResetClick);

@@ -101,6 +101,17 @@ private slots:
         QVERIFY(help->isVisible());
     }
 
+    // Before the result is explained, how to rate: towards the pole that fits, 0 for open.
+    void resultHelpBeginsWithHowToRate() {
+        const QString page = Plain(TResultHelp::Page());
+        QVERIFY2(page.startsWith(QStringLiteral("Как оценивать")), qPrintable(page.left(40)));
+        const qsizetype result = page.indexOf(QStringLiteral("Проценты"));
+        for (const char* step : {"к полюсу, который подходит", "На 0 признак остается открытым"}) {
+            const qsizetype at = page.indexOf(QString::fromUtf8(step));
+            QVERIFY2(at >= 0 && at < result, step);
+        }
+    }
+
     void resultHelpNamesTheWindowsCaptions() {
         const QString page = Plain(TResultHelp::Page());
         for (const char* caption :
@@ -123,7 +134,7 @@ private slots:
         QTest::newRow("one rating: the bases that hold its trait")
             << Ratings{2} << 16 << 224 << "после одной оценки — 224 базиса";
         QTest::newRow("the first four traits: one basis, one type")
-            << Ratings{4, -4, 4, -4} << 1 << 1 << "такой базис один, и в списке остаётся один тип";
+            << Ratings{4, -4, 4, -4} << 1 << 1 << "такой базис один, и в списке остается один тип";
         QTest::newRow("all fifteen rated: all bases again")
             << allRated << 16 << 840 << "когда оценены все пятнадцать признаков, их снова 840";
     }

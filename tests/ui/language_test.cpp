@@ -11,6 +11,7 @@
 #include "ResultHelp.h"
 #include "TableTexts.h"
 #include "main_form_fixture.h"
+#include "tooltips.h"
 #include "typology_tables.h"
 #include "url_catcher.h"
 
@@ -518,18 +519,18 @@ private slots:
         QTest::addColumn<QString>("exitCaption");
         QTest::newRow("LANG=C") << QStringList{"LANG=C"} << QStringList{} << 0 << "Выход";
         QTest::newRow("nothing set") << QStringList{} << QStringList{} << 0 << "Выход";
-        QTest::newRow("LANGUAGE=en") << QStringList{"LANGUAGE=en"} << QStringList{} << 0 << "Exit";
+        QTest::newRow("LANGUAGE=en") << QStringList{"LANGUAGE=en"} << QStringList{} << 0 << "Quit";
         QTest::newRow("LANGUAGE=en over LANG=C")
-            << QStringList{"LANG=C", "LANGUAGE=en"} << QStringList{} << 0 << "Exit";
+            << QStringList{"LANG=C", "LANGUAGE=en"} << QStringList{} << 0 << "Quit";
         QTest::newRow("LANG=en_US.UTF-8")
-            << QStringList{"LANG=en_US.UTF-8"} << QStringList{} << 0 << "Exit";
+            << QStringList{"LANG=en_US.UTF-8"} << QStringList{} << 0 << "Quit";
         QTest::newRow("LC_ALL=ru_RU.UTF-8 over LANG=en_US.UTF-8")
             << QStringList{"LANG=en_US.UTF-8", "LC_ALL=ru_RU.UTF-8"} << QStringList{} << 0
             << "Выход";
         QTest::newRow("LANGUAGE=de:en:ru")
-            << QStringList{"LANGUAGE=de:en:ru"} << QStringList{} << 0 << "Exit";
+            << QStringList{"LANGUAGE=de:en:ru"} << QStringList{} << 0 << "Quit";
         QTest::newRow("--language en over LANG=C")
-            << QStringList{"LANG=C"} << QStringList{"--language", "en"} << 0 << "Exit";
+            << QStringList{"LANG=C"} << QStringList{"--language", "en"} << 0 << "Quit";
         QTest::newRow("--language=ru over LANGUAGE=en")
             << QStringList{"LANGUAGE=en"} << QStringList{"--language=ru"} << 0 << "Выход";
         QTest::newRow("--language de refused")
@@ -565,7 +566,7 @@ const QList<WindowText>& LanguageTest::windowTexts() {
          "Tarvel"},
         {"BtnCalc", [](const LanguageTest& t) { return t.btnCalc->text(); }, "Расчет", "Calculate"},
         {"BtnReset", [](const LanguageTest& t) { return t.btnReset->text(); }, "Сброс", "Reset"},
-        {"BtnExit", [](const LanguageTest& t) { return t.btnExit->text(); }, "Выход", "Exit"},
+        {"BtnExit", [](const LanguageTest& t) { return t.btnExit->text(); }, "Выход", "Quit"},
         {"BtnSelect", [](const LanguageTest& t) { return t.btnSelect->text(); }, "Выбор",
          "Presets"},
         {"CBAuto", [](const LanguageTest& t) { return t.cbAuto->text(); }, "Автоматический расчет",
@@ -617,7 +618,7 @@ const QList<WindowText>& LanguageTest::windowTexts() {
          },
          "Интроверсия, уверенность 2 из 4", "Introversion, confidence 2 of 4"},
         {"tooltip of the presets' button",
-         [](const LanguageTest& t) { return t.btnSelect->toolTip(); },
+         [](const LanguageTest& t) { return Unbroken(t.btnSelect->toolTip()); },
          "Поставить ползунки по одному типу или по общим признакам нескольких типов",
          "Set the sliders from one type, or from what several types have in common"},
         {"help menu",
@@ -663,7 +664,7 @@ const QList<WindowText>& LanguageTest::windowTexts() {
          "Отменить|&Повторить|&Копировать|&Вставить|&Сброс|&Справка:|&Как читать результат|&О "
          "программе",
          "&File:|&Open…|Open &Recent|&Save|Save &As…|Co&mpare "
-         "Ratings…|E&xit|&Edit:|&Undo|&Redo|&Copy|&Paste|Re&set|&"
+         "Ratings…|&Quit|&Edit:|&Undo|&Redo|&Copy|&Paste|Re&set|&"
          "Help:|&How to Read the Result|&About Tarvel"},
     };
     return texts;

@@ -8,6 +8,8 @@
 #include "url_catcher.h"
 
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -119,6 +121,17 @@ private slots:
         QCOMPARE(form->size(), QSize(716, 439 + form->menuBar()->height()));
         QCOMPARE(form->minimumSize(), form->maximumSize());
         QCOMPARE(btnExit->geometry(), QRect(654, 412, 60, 25));
+    }
+
+    // The designed 8 points in a face that scales with the display, as a bitmap face cannot.
+    void windowFontScalesAtTheDesignedSize() {
+        const QFont font = form->font();
+        QCOMPARE(font.pointSize(), 8);
+        QVERIFY2(QFontDatabase::isSmoothlyScalable(QFontInfo(font).family()),
+                 qPrintable(QFontInfo(font).family()));
+#ifdef _WIN32
+        QVERIFY(font.family() != QStringLiteral("MS Sans Serif"));
+#endif
     }
 
     void fixedWindowOffersNoMaximizeButton() {

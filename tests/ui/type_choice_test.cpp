@@ -7,6 +7,7 @@
 #include "TypeChoice.h"
 #include "main_form_fixture.h"
 #include "pixels.h"
+#include "tooltips.h"
 #include "typology_tables.h"
 
 #include <QAccessible>
@@ -127,14 +128,15 @@ private:
         return names;
     }
 
-    // The rows that carry a tooltip, as "name: tooltip".
+    // The rows that carry a tooltip, as "name: tooltip", the tooltip read without its line breaks.
     QStringList rowsWithTooltips() const {
         QStringList rows;
         for (int row = 0; row < listView->topLevelItemCount(); ++row) {
             const QTreeWidgetItem* item = listView->topLevelItem(row);
             for (int column = 0; column < listView->columnCount(); ++column)
                 if (!item->toolTip(column).isEmpty())
-                    rows.append(item->text(0) + QStringLiteral(": ") + item->toolTip(column));
+                    rows.append(item->text(0) + QStringLiteral(": ") +
+                                Unbroken(item->toolTip(column)));
         }
         return rows;
     }
@@ -226,7 +228,7 @@ private slots:
         QCOMPARE(shownMarks(), QStringLiteral("AAA............"));
         QCOMPARE(rowsWithTooltips(),
                  QStringList(2, NameOf(Gugo) + QStringLiteral(": ") + NameOf(Gugo) +
-                                    QStringLiteral(": совпадает 3 из 3 оценённых признаков")));
+                                    QStringLiteral(": совпадает 3 из 3 оцененных признаков")));
     }
 
     // A refill may reuse the items for other types, as an update in place does: the choice and
@@ -235,7 +237,7 @@ private slots:
         choose(Gugo);
         QTreeWidgetItem* first = listView->topLevelItem(0);
         QTreeWidgetItem* gugo = itemOf(Gugo);
-        const QString summary = gugo->toolTip(0);
+        const QString summary = Unbroken(gugo->toolTip(0));
         for (QTreeWidgetItem* item : {first, gugo}) {
             const int type = item == first ? Gugo : Quixote;
             item->setText(0, NameOf(type));
@@ -256,8 +258,8 @@ private slots:
         QCOMPARE(calculations->count(), 0);
         QCOMPARE(shownRows(), staleRows);
         QCOMPARE(shownMarks(), QStringLiteral(".C............."));
-        QCOMPARE(itemOf(Gugo)->toolTip(0),
-                 NameOf(Gugo) + QStringLiteral(": совпадает 0 из 1 оценённого признака; "
+        QCOMPARE(Unbroken(itemOf(Gugo)->toolTip(0)),
+                 NameOf(Gugo) + QStringLiteral(": совпадает 0 из 1 оцененного признака; "
                                                "расходится: Интуиция (−4)"));
     }
 
@@ -336,15 +338,15 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("summary");
         QTest::newRow("nothing rated")
-            << Ratings{} << Gugo << "Гюго, ESFJ: нет оценённых признаков";
+            << Ratings{} << Gugo << "Гюго, ESFJ: нет оцененных признаков";
         QTest::newRow("five of six, one contradiction to the left")
             << MixedForGugo << Gugo
-            << "Гюго, ESFJ: совпадает 5 из 6 оценённых признаков; расходится: Интуиция (−2)";
+            << "Гюго, ESFJ: совпадает 5 из 6 оцененных признаков; расходится: Интуиция (−2)";
         QTest::newRow("one rated, agreeing")
-            << Ratings{-1} << Gugo << "Гюго, ESFJ: совпадает 1 из 1 оценённого признака";
+            << Ratings{-1} << Gugo << "Гюго, ESFJ: совпадает 1 из 1 оцененного признака";
         QTest::newRow("two contradictions, to the right and to the left")
             << Ratings{3, -2} << Napoleon
-            << "Наполеон, ESFP: совпадает 0 из 2 оценённых признаков; расходится: "
+            << "Наполеон, ESFP: совпадает 0 из 2 оцененных признаков; расходится: "
                "Интроверсия (+3), Интуиция (−2)";
     }
     void summaryOfTheChosenRow() {
@@ -359,7 +361,7 @@ private slots:
             QAccessible::queryAccessibleInterface(listView)->tableInterface();
         QVERIFY(table);
         for (int column = 0; column < listView->columnCount(); ++column) {
-            QCOMPARE(item->toolTip(column), summary);
+            QCOMPARE(Unbroken(item->toolTip(column)), summary);
             QCOMPARE(table->cellAt(row, column)->text(QAccessible::Description), summary);
         }
         QCOMPARE(rowsWithTooltips().size(), listView->columnCount()); // that row alone
@@ -428,7 +430,7 @@ private slots:
                 const QString spoken =
                     QAccessible::queryAccessibleInterface(pole)->text(QAccessible::Description);
                 QVERIFY2(spoken.size() > pole->text().size(), qPrintable(pole->text()));
-                QCOMPARE(pole->toolTip(), spoken);
+                QCOMPARE(Unbroken(pole->toolTip()), spoken);
                 descriptions.insert(spoken);
             }
         QCOMPARE(descriptions.size(), 2 * TraitCount);

@@ -175,7 +175,7 @@ for (const size of Object.keys(Sizes)) {
         await page.click('#list button:text-is("Гюго, ESFJ")');
         assert.equal(await page.getAttribute('#list button:text-is("Гюго, ESFJ")', 'aria-pressed'), 'true');
         assert.equal(await page.textContent('#summary'),
-          'Гюго, ESFJ: совпадает 5 из 6 оценённых признаков; расходится: Интуиция (−2)');
+          'Гюго, ESFJ: совпадает 5 из 6 оцененных признаков; расходится: Интуиция (−2)');
         const marks = await page.$$eval('.mark', (all) => all.map((mark) => mark.dataset.agreement).join(''));
         assert.equal(marks, '121110010000000');
         const underlined = await page.$$eval('.trait', (rows) => rows.map((row) => (row.querySelector('.pole.left.type-pole') ? '0' : '') + (row.querySelector('.pole.right.type-pole') ? '1' : '')).join(''));

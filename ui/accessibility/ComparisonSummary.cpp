@@ -28,12 +28,12 @@ QString ContradictionText(const QString& leaningPole, int rating) {
 QString ComparisonSummary(const QString& typeName, int agreeing, int rated,
                           const QStringList& contradictions) {
     if (rated == 0)
-        return Translated(QT_TRANSLATE_NOOP("ComparisonSummary", "%1: нет оценённых признаков"))
+        return Translated(QT_TRANSLATE_NOOP("ComparisonSummary", "%1: нет оцененных признаков"))
             .arg(typeName);
     const char* counted =
         rated == 1
-            ? QT_TRANSLATE_NOOP("ComparisonSummary", "%1: совпадает %2 из %3 оценённого признака")
-            : QT_TRANSLATE_NOOP("ComparisonSummary", "%1: совпадает %2 из %3 оценённых признаков");
+            ? QT_TRANSLATE_NOOP("ComparisonSummary", "%1: совпадает %2 из %3 оцененного признака")
+            : QT_TRANSLATE_NOOP("ComparisonSummary", "%1: совпадает %2 из %3 оцененных признаков");
     const QString summary =
         Translated(counted).arg(typeName, QString::number(agreeing), QString::number(rated));
     if (contradictions.isEmpty())

@@ -64,7 +64,7 @@ function showRefusal() {
   message.textContent = refusal?.(texts) ?? '';
 }
 
-// "Гюго, ESFJ: совпадает 5 из 6 оценённых признаков; расходится: Интуиция (−2)"
+// "Гюго, ESFJ: совпадает 5 из 6 оцененных признаков; расходится: Интуиция (−2)"
 function summaryOf(type, comparison) {
   const name = texts.names.types[type];
   const rated = comparison.agreeing + comparison.contradicting;
