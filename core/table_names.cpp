@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "table_names.h"
 
-#include "estimator.h"
-
 #include <algorithm>
 
 namespace tarvel {
@@ -19,9 +17,6 @@ constexpr Translation Translations[] = {
 #include "english_texts.inc"
 };
 
-// The context and source text of the window's counter, whose "%1" stands for the count.
-constexpr std::string_view CounterContext = "TMainForm";
-constexpr std::string_view CounterFormat = "Число влияющих базисов: %1 из 840";
 constexpr std::string_view CountPlaceholder = "%1";
 
 constexpr std::string_view English(std::string_view context, std::string_view source) {
@@ -43,16 +38,27 @@ EnglishNames(const std::array<std::string_view, Count>& russian) {
     return english;
 }
 
-constexpr TableNames Russian = {TypeNames, LeftPoleNames, RightPoleNames};
+constexpr std::array<PoleDescriptionPair, TraitCount> EnglishPoleDescriptions() {
+    std::array<PoleDescriptionPair, TraitCount> english{};
+    for (int trait = 0; trait < TraitCount; ++trait) {
+        for (const int pole : {LeftPole, RightPole}) {
+            english[trait][pole] = English(PoleDescriptionsContext, PoleDescriptions[trait][pole]);
+        }
+    }
+    return english;
+}
+
+constexpr TableNames Russian = {TypeNames, LeftPoleNames, RightPoleNames, PoleDescriptions};
 constexpr TableNames EnglishTableNames = {EnglishNames(TypeNames), EnglishNames(LeftPoleNames),
-                                          EnglishNames(RightPoleNames)};
+                                          EnglishNames(RightPoleNames), EnglishPoleDescriptions()};
 
 constexpr bool AllNamed(const TableNames& names) {
     const auto named = [](const auto& list) {
         return std::none_of(list.begin(), list.end(),
                             [](std::string_view name) { return name.empty(); });
     };
-    return named(names.types) && named(names.leftPoles) && named(names.rightPoles);
+    return named(names.types) && named(names.leftPoles) && named(names.rightPoles) &&
+           std::all_of(names.poleDescriptions.begin(), names.poleDescriptions.end(), named);
 }
 constexpr bool TypeNamesFit(const TableNames& names) {
     return std::all_of(names.types.begin(), names.types.end(),
@@ -74,13 +80,13 @@ constexpr bool IsPlain(const TableNames& names) {
 }
 static_assert(IsPlain(Russian) && IsPlain(EnglishTableNames));
 static_assert(AllNamed(EnglishTableNames),
-              "every type and pole name needs its finished English in translations/tarvel_en.ts");
+              "every type and pole name and every pole's description needs its finished English in "
+              "translations/tarvel_en.ts");
 static_assert(English(CounterContext, CounterFormat).find(CountPlaceholder) !=
                   std::string_view::npos,
               "the basis counter needs its finished English in translations/tarvel_en.ts");
 
-std::array<std::string, BasisCount + 1> EnglishCounterTexts() {
-    constexpr std::string_view format = English(CounterContext, CounterFormat);
+std::array<std::string, BasisCount + 1> CounterTexts(std::string_view format) {
     const std::size_t placeholder = format.find(CountPlaceholder);
     std::array<std::string, BasisCount + 1> texts;
     for (int count = 0; count <= BasisCount; ++count) {
@@ -112,10 +118,10 @@ std::string_view TypeCode(int type) {
 }
 
 const std::string& InfluencingBasesText(std::int32_t influencingBases, Language language) {
-    if (language == Language::Russian) {
-        return InfluencingBasesText(influencingBases);
-    }
-    static const std::array<std::string, BasisCount + 1> texts = EnglishCounterTexts();
+    static const std::array<std::string, BasisCount + 1> russian = CounterTexts(CounterFormat);
+    static const std::array<std::string, BasisCount + 1> english =
+        CounterTexts(English(CounterContext, CounterFormat));
+    const auto& texts = language == Language::English ? english : russian;
     return texts.at(static_cast<std::size_t>(influencingBases));
 }
 

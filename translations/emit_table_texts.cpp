@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Writes the core's type and pole names as a C++ file of QT_TRANSLATE_NOOP marks, which lupdate
-// reads in place of the core's own Qt-free tables. Usage: tarvel-emit-table-texts OUTPUT.cpp
+// Writes the core's type and pole names, the poles' descriptions and the basis counter as a C++
+// file of QT_TRANSLATE_NOOP marks, which lupdate reads in place of the core's own Qt-free tables.
+// Usage: tarvel-emit-table-texts OUTPUT.cpp
 
 #include "table_names.h"
 #include "typology_tables.h"
@@ -22,11 +23,14 @@ std::string Quoted(std::string_view text) {
     return quoted + '"';
 }
 
+void EmitText(std::ofstream& out, std::string_view context, std::string_view text) {
+    out << "QT_TRANSLATE_NOOP(\"" << context << "\", " << Quoted(text) << "),\n";
+}
+
 template <typename Names> void Emit(std::ofstream& out, const char* what, const Names& names) {
     out << "// " << what << "\n";
     for (std::string_view name : names)
-        out << "QT_TRANSLATE_NOOP(\"" << tarvel::TableTextsContext << "\", " << Quoted(name)
-            << "),\n";
+        EmitText(out, tarvel::TableTextsContext, name);
 }
 
 } // namespace
@@ -37,11 +41,17 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-    out << "// Generated from core/typology_tables.h for lupdate; not compiled.\n"
+    out << "// Generated from the core's tables for lupdate; not compiled.\n"
            "static const char* const TableTexts[] = {\n";
     Emit(out, "type names", tarvel::TypeNames);
     Emit(out, "left poles", tarvel::LeftPoleNames);
     Emit(out, "right poles", tarvel::RightPoleNames);
+    out << "// the poles' descriptions\n";
+    for (const tarvel::PoleDescriptionPair& pair : tarvel::PoleDescriptions)
+        for (std::string_view description : pair)
+            EmitText(out, tarvel::PoleDescriptionsContext, description);
+    out << "// the basis counter\n";
+    EmitText(out, tarvel::CounterContext, tarvel::CounterFormat);
     out << "};\n";
     out.close();
     if (!out) {
