@@ -21,8 +21,14 @@ public:
         setObsolete(before_ == after_);
     }
 
-    void undo() override { history_.Move(before_); }
-    void redo() override { history_.Move(after_); }
+    void undo() override { history_.Replay(before_); }
+    // The push that records the step runs it first, as a preset moves the sliders.
+    void redo() override {
+        if (std::exchange(pushed_, true))
+            history_.Replay(after_);
+        else
+            history_.Move(after_);
+    }
 
     int id() const override { return trait_ < 0 ? -1 : SliderMoveId; }
 
@@ -41,6 +47,7 @@ private:
     tarvel::RatingArray after_;
     int trait_;   // the one slider a user moved, or -1 for a whole rating
     int gesture_; // KeySteps, or the number of the drag
+    bool pushed_ = false;
 };
 
 } // namespace
@@ -80,6 +87,15 @@ void TRatingsHistory::Move(const tarvel::RatingArray& ratings) {
         sliders_[trait]->setValue(ratings[trait]);
     moving_ = wasMoving;
     recorded_ = Ratings();
+}
+
+void TRatingsHistory::Replay(const tarvel::RatingArray& ratings) {
+    const tarvel::RatingArray before = Ratings();
+    replaying_ = true;
+    Move(ratings);
+    replaying_ = false;
+    if (recorded_ != before)
+        emit Replayed();
 }
 
 // A slider moved by anything but a step: a user, a screen reader or code of its own.

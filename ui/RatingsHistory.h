@@ -2,8 +2,9 @@
 #pragma once
 // Undo and redo of the ratings. Every change of the sliders is a step on one undo stack: a user's
 // drag or key steps on one slider, or a whole rating set at once (a preset, "Сброс", an open, a
-// paste, a drop). Undoing and redoing move the sliders as a preset does, so each slider that moves
-// raises its change and the list follows, or waits for "Расчет".
+// paste, a drop). Setting a step moves the sliders as a preset does, each slider that moves raising
+// its change; undoing and redoing move them together and say so once, when all of them stand, so
+// the window refreshes once for the whole step.
 
 #include "SliderRow.h"
 #include "rating_text.h"
@@ -27,8 +28,16 @@ public:
     // Sets the sliders with nothing to undo: the ratings the run starts with.
     void Start(const tarvel::RatingArray& ratings);
 
-    // Moves the sliders without recording them; the steps' own undo and redo.
+    // Moves the sliders without recording them, as a step is first set.
     void Move(const tarvel::RatingArray& ratings);
+    // Moves them as Move() does, within one replay: an undo or a redo.
+    void Replay(const tarvel::RatingArray& ratings);
+    // While a replay moves the sliders; their changes wait for Replayed().
+    bool Replaying() const { return replaying_; }
+
+signals:
+    // A replay has moved one slider or more, and all of them stand.
+    void Replayed();
 
 private:
     void RecordMove(int trait);
@@ -37,5 +46,6 @@ private:
     QUndoStack stack_;
     tarvel::RatingArray recorded_{}; // the ratings as the last step left them
     bool moving_ = false;
+    bool replaying_ = false;
     int drags_ = 0; // numbers the drags, so that the moves of one make one step
 };
