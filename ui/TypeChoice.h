@@ -48,8 +48,8 @@ public:
     std::optional<int> ChosenType() const { return chosen_; }
 
     void Clear();
-    // Brings the rows and the list up to the ratings and the listed types; run after every slider
-    // change and every calculation.
+    // Brings the rows and the list up to the ratings and the listed types; run once by every
+    // calculation, and by a slider change that calculates nothing.
     void Update();
 
 protected:
