@@ -60,7 +60,7 @@ constexpr char ObjectEnd[] = "]}\n";
 // A type's percentage and the end of its object, and the separator from the next, which the last
 // takes back.
 constexpr std::size_t PercentBlock = 8;
-constexpr std::array<FixedText<PercentBlock>, MaxPercent + 1> PercentEnds =
+constexpr std::array<FixedText<PercentBlock>, MaxPercentage + 1> PercentEnds =
     PercentTexts<PercentBlock>("", "}, ");
 constexpr std::size_t TypeSeparatorLength = 2;
 
@@ -95,7 +95,7 @@ char* WriteJsonEstimate(char* next, long input, const RatingArray& ratings,
     for (auto entry = resultList.end(); entry != resultList.begin();) {
         --entry;
         next = prefixes[entry->Type].WriteAt(next);
-        next = PercentEnds[PercentValue(*entry)].WriteAt(next);
+        next = PercentEnds[entry->Percentage].WriteAt(next);
     }
     if (!resultList.empty()) {
         next -= TypeSeparatorLength;

@@ -24,16 +24,6 @@ inline char* WriteNumber(char* next, long value) {
     return std::to_chars(next, next + MaxNumberLength, value).ptr;
 }
 
-// The whole percentage of a listed type, from 0 to 100. Its text is the number right-aligned with
-// blanks, and the low four bits of a blank are 0 as those of a digit are its value.
-inline int PercentValue(const ResultEntry& entry) {
-    static_assert(PercentTextLength == 3 && (' ' & 0x0f) == 0 && ('7' & 0x0f) == 7);
-    return (entry.Percent[0] & 0x0f) * 100 + (entry.Percent[1] & 0x0f) * 10 +
-           (entry.Percent[2] & 0x0f);
-}
-
-inline constexpr int MaxPercent = 100;
-
 // A short text in a block of fixed size, to be copied whole and cut to its length.
 template <std::size_t Block> struct FixedText {
     std::array<char, Block> text{};
@@ -70,10 +60,10 @@ inline char* WriteRatings(char* next, const RatingArray& ratings, char separator
 
 // For every percentage from 0 to 100, `before`, its digits and `after`.
 template <std::size_t Block>
-constexpr std::array<FixedText<Block>, MaxPercent + 1> PercentTexts(std::string_view before,
-                                                                    std::string_view after) {
-    std::array<FixedText<Block>, MaxPercent + 1> texts{};
-    for (int percent = 0; percent <= MaxPercent; ++percent) {
+constexpr std::array<FixedText<Block>, MaxPercentage + 1> PercentTexts(std::string_view before,
+                                                                       std::string_view after) {
+    std::array<FixedText<Block>, MaxPercentage + 1> texts{};
+    for (int percent = 0; percent <= MaxPercentage; ++percent) {
         FixedText<Block>& text = texts[percent];
         const auto append = [&text](char c) { text.text[text.length++] = c; };
         std::for_each(before.begin(), before.end(), append);

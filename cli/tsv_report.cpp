@@ -13,8 +13,8 @@ namespace {
 // A type's cell with the tab before it, indexed by its percentage plus one: the percentage, or
 // nothing for a type not listed.
 using TypeCell = FixedText<4>;
-constexpr std::array<TypeCell, MaxPercent + 2> TypeCells = [] {
-    std::array<TypeCell, MaxPercent + 2> cells{};
+constexpr std::array<TypeCell, MaxPercentage + 2> TypeCells = [] {
+    std::array<TypeCell, MaxPercentage + 2> cells{};
     cells[NoPercentage + 1] = {{'\t'}, 1};
     const auto percentCells = PercentTexts<4>("\t", "");
     std::copy(percentCells.begin(), percentCells.end(), cells.begin() + 1);

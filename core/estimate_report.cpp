@@ -56,7 +56,7 @@ char* WriteReport(char* next, const ResultList& resultList, std::int32_t influen
         const LinePrefix& prefix = prefixes[entry->Type];
         std::memcpy(next, prefix.text.data(), PrefixBlock);
         next += prefix.length;
-        std::memcpy(next, entry->Percent.data(), PercentTextLength);
+        std::memcpy(next, entry->Text().data(), PercentTextLength);
         next += PercentTextLength;
         std::memcpy(next, LineEnd.data(), LineEnd.size());
         next += LineEnd.size();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "estimator.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -137,24 +138,6 @@ int RoundHalfToEven(double percent) {
     return static_cast<int>((percent + Shift) - Shift);
 }
 
-using PercentText = std::array<char, PercentTextLength>;
-
-constexpr std::array<PercentText, 101> MakePercentTexts() {
-    std::array<PercentText, 101> texts{};
-    for (int percent = 0; percent <= 100; ++percent) {
-        PercentText text = {' ', ' ', ' '};
-        std::size_t digit = text.size();
-        for (int rest = percent; digit == text.size() || rest > 0; rest /= 10) {
-            text[--digit] = static_cast<char>('0' + rest % 10);
-        }
-        texts[percent] = text;
-    }
-    return texts;
-}
-
-// "%3d" of every whole percentage.
-constexpr std::array<PercentText, 101> PercentTexts = MakePercentTexts();
-
 double TotalScore(const TypeVector& scores) {
     double total = 0.0;
     for (const double score : scores) {
@@ -174,7 +157,7 @@ void ListPercentages(const TypeVector& scores, ResultList& resultList) {
     for (int type = 0; type < TypeCount; ++type) {
         const double score = scores[type];
         if (score > 0.0) {
-            entries[count++] = {PercentTexts[PercentOf(score, total)], type};
+            entries[count++] = {PercentOf(score, total), type};
         }
     }
     resultList.Assign({entries.data(), count});
@@ -196,26 +179,23 @@ const NothingRatedEstimate& NothingRated() {
     return estimate;
 }
 
-std::array<std::string, BasisCount + 1> MakeInfluencingBasesTexts() {
-    std::array<std::string, BasisCount + 1> texts;
-    for (int count = 0; count <= BasisCount; ++count) {
-        texts[count] = "Число влияющих базисов: " + std::to_string(count) + " из " +
-                       std::to_string(BasisCount);
-    }
-    return texts;
-}
-
 } // namespace
-
-const std::string& InfluencingBasesText(std::int32_t influencingBases) {
-    static const std::array<std::string, BasisCount + 1> texts = MakeInfluencingBasesTexts();
-    return texts.at(static_cast<std::size_t>(influencingBases));
-}
 
 TypeEstimator::TypeEstimator() : kernel_(RunnableKernels().front().score) {}
 
 void TypeEstimator::EstimateTypes(std::string_view ratingText, ResultList& resultList) {
     ParseRatings(ratingText);
+    ListTypes(resultList);
+}
+
+void TypeEstimator::EstimateTypes(const RatingArray& ratings, ResultList& resultList) {
+    for (int trait = 0; trait < TraitCount; ++trait) {
+        ratings_[trait] = std::clamp(ratings[trait], -MaxRating, MaxRating);
+    }
+    ListTypes(resultList);
+}
+
+void TypeEstimator::ListTypes(ResultList& resultList) {
     if (ScoreTypes()) {
         ListPercentages(typeScores_, resultList);
     } else {

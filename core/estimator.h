@@ -10,7 +10,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace tarvel {
@@ -18,10 +17,6 @@ namespace tarvel {
 // Each type's whole percentage, in type order.
 using TypePercentages = std::array<std::int8_t, TypeCount>;
 inline constexpr std::int8_t NoPercentage = -1;
-
-// The counter shown under the list: "Число влияющих базисов: N из 840", for N from 0 to 840. The
-// texts are made once, so showing one allocates nothing.
-const std::string& InfluencingBasesText(std::int32_t influencingBases);
 
 // One estimator serves a whole run: its ratings carry over between calls, so a text with fewer
 // than fifteen fields leaves the later ratings as the previous text set them.
@@ -34,6 +29,9 @@ public:
     // Parses `ratingText`, then clears `resultList` and fills it with one entry per type whose
     // score is positive; InfluencingBases() then tells how many bases took part.
     void EstimateTypes(std::string_view ratingText, ResultList& resultList);
+    // The same from the ratings themselves, as the front ends hold them; a rating beyond -4 to 4
+    // counts as the end of the range it passes, as in a text.
+    void EstimateTypes(const RatingArray& ratings, ResultList& resultList);
     // The same estimate as each type's whole percentage in type order, without the list's order:
     // NoPercentage for a type whose score is exactly 0, which the list leaves out.
     void EstimatePercentages(std::string_view ratingText, TypePercentages& percentages);
@@ -48,6 +46,8 @@ private:
     // Returns false, leaving nothing changed, unless the text is fifteen fields of one digit from
     // 0 to 4, each with an optional minus sign.
     bool ParsePlainRatings(std::string_view ratingText);
+    // Scores the ratings and lists the types with a positive score.
+    void ListTypes(ResultList& resultList);
     // Sets the scores and the number of bases; false when nothing is rated, which every estimate
     // of that kind shares.
     bool ScoreTypes();

@@ -7,24 +7,12 @@
 #include <cstring>
 
 namespace tarvel {
-namespace {
-
-// The text's three bytes as one number order as the text does, without a call to compare memory.
-std::uint32_t SortKey(const ResultEntry& entry) {
-    std::uint32_t key = 0;
-    for (const char c : entry.Percent) {
-        key = key << 8 | static_cast<unsigned char>(c);
-    }
-    return key;
-}
-
-} // namespace
 
 void ResultList::Add(const ResultEntry& entry) {
     assert(count_ < entries_.size());
     ResultEntry* const place = std::lower_bound(
         entries_.data(), entries_.data() + count_, entry,
-        [](const ResultEntry& a, const ResultEntry& b) { return SortKey(a) < SortKey(b); });
+        [](const ResultEntry& a, const ResultEntry& b) { return a.Percentage < b.Percentage; });
     std::move_backward(place, entries_.data() + count_, entries_.data() + count_ + 1);
     *place = entry;
     ++count_;
@@ -32,8 +20,8 @@ void ResultList::Add(const ResultEntry& entry) {
 
 void ResultList::Assign(std::span<const ResultEntry> entriesInAddingOrder) {
     assert(entriesInAddingOrder.size() <= entries_.size());
-    // An entry's place is the number of keys below its own. Each key is the text's 24 bits over
-    // the number of entries added after it, so the keys are unique and an equal text added later
+    // An entry's place is the number of keys below its own. Each key is the percentage over the
+    // number of entries added after it, so the keys are unique and an equal text added later
     // goes first; the unused lanes hold a key above all. All places are counted at once, four
     // vectors of four lanes against one key per step, with no branch that the texts decide.
     using Quad = std::int32_t __attribute__((vector_size(4 * sizeof(std::int32_t))));
@@ -41,10 +29,9 @@ void ResultList::Assign(std::span<const ResultEntry> entriesInAddingOrder) {
     const std::size_t count = entriesInAddingOrder.size();
     std::array<std::int32_t, TypeCount> keys;
     for (std::size_t i = 0; i < TypeCount; ++i) {
-        keys[i] =
-            i < count
-                ? static_cast<std::int32_t>(SortKey(entriesInAddingOrder[i]) << 5 | (count - 1 - i))
-                : INT32_MAX;
+        keys[i] = i < count ? static_cast<std::int32_t>(entriesInAddingOrder[i].Percentage << 5 |
+                                                        (count - 1 - i))
+                            : INT32_MAX;
     }
     Quad lanes[Quads];
     std::memcpy(lanes, keys.data(), sizeof lanes);

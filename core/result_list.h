@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The estimate as the window lists it: one entry per type with a positive score, kept sorted by its
-// percentage text.
+// percentage.
 
 #include "typology_tables.h"
 
@@ -13,16 +13,32 @@
 namespace tarvel {
 
 inline constexpr std::size_t PercentTextLength = 3;
+inline constexpr int MaxPercentage = 100;
+
+// "%3d" of every whole percentage from 0 to MaxPercentage: the number right-aligned with blanks.
+inline constexpr auto PercentTexts = [] {
+    std::array<std::array<char, PercentTextLength>, MaxPercentage + 1> texts{};
+    for (int percent = 0; percent <= MaxPercentage; ++percent) {
+        std::array<char, PercentTextLength>& text = texts[percent];
+        text.fill(' ');
+        std::size_t digit = text.size();
+        for (int rest = percent; digit == text.size() || rest > 0; rest /= 10)
+            text[--digit] = static_cast<char>('0' + rest % 10);
+    }
+    return texts;
+}();
 
 struct ResultEntry {
-    std::array<char, PercentTextLength> Percent{}; // a whole percentage right-aligned with blanks
+    int Percentage = 0; // whole, from 0 to MaxPercentage
     int Type = 0;
 
-    std::string_view Text() const { return {Percent.data(), Percent.size()}; }
+    // The percentage as the list shows it, "%3d".
+    std::string_view Text() const { return {PercentTexts[Percentage].data(), PercentTextLength}; }
 };
 
-// Ascending by text (a blank sorts before any digit, so this is the numeric order); an entry whose
-// text equals existing ones goes before all of them. Holds at most one entry per type.
+// Ascending by percentage, which is the order of their texts, since a blank sorts before any
+// digit; an entry whose percentage equals existing ones goes before all of them. Holds at most one
+// entry per type.
 class ResultList {
 public:
     void Clear() { count_ = 0; }

@@ -2,16 +2,12 @@
 #include "table_names.h"
 
 #include "english_translation.h"
-#include "estimator.h"
 
 #include <algorithm>
 
 namespace tarvel {
 namespace {
 
-// The context and source text of the window's counter, whose "%1" stands for the count.
-constexpr std::string_view CounterContext = "TMainForm";
-constexpr std::string_view CounterFormat = "Число влияющих базисов: %1 из 840";
 constexpr std::string_view CountPlaceholder = "%1";
 
 template <std::size_t Count>
@@ -24,16 +20,28 @@ EnglishNames(const std::array<std::string_view, Count>& russian) {
     return english;
 }
 
-constexpr TableNames Russian = {TypeNames, LeftPoleNames, RightPoleNames};
+constexpr std::array<PoleDescriptionPair, TraitCount> EnglishPoleDescriptions() {
+    std::array<PoleDescriptionPair, TraitCount> english{};
+    for (int trait = 0; trait < TraitCount; ++trait) {
+        for (const int pole : {LeftPole, RightPole}) {
+            english[trait][pole] =
+                EnglishTranslation(PoleDescriptionsContext, PoleDescriptions[trait][pole]);
+        }
+    }
+    return english;
+}
+
+constexpr TableNames Russian = {TypeNames, LeftPoleNames, RightPoleNames, PoleDescriptions};
 constexpr TableNames EnglishTableNames = {EnglishNames(TypeNames), EnglishNames(LeftPoleNames),
-                                          EnglishNames(RightPoleNames)};
+                                          EnglishNames(RightPoleNames), EnglishPoleDescriptions()};
 
 constexpr bool AllNamed(const TableNames& names) {
     const auto named = [](const auto& list) {
         return std::none_of(list.begin(), list.end(),
                             [](std::string_view name) { return name.empty(); });
     };
-    return named(names.types) && named(names.leftPoles) && named(names.rightPoles);
+    return named(names.types) && named(names.leftPoles) && named(names.rightPoles) &&
+           std::all_of(names.poleDescriptions.begin(), names.poleDescriptions.end(), named);
 }
 constexpr bool TypeNamesFit(const TableNames& names) {
     return std::all_of(names.types.begin(), names.types.end(),
@@ -55,13 +63,13 @@ constexpr bool IsPlain(const TableNames& names) {
 }
 static_assert(IsPlain(Russian) && IsPlain(EnglishTableNames));
 static_assert(AllNamed(EnglishTableNames),
-              "every type and pole name needs its finished English in translations/tarvel_en.ts");
+              "every type and pole name and every pole's description needs its finished English in "
+              "translations/tarvel_en.ts");
 static_assert(EnglishTranslation(CounterContext, CounterFormat).find(CountPlaceholder) !=
                   std::string_view::npos,
               "the basis counter needs its finished English in translations/tarvel_en.ts");
 
-std::array<std::string, BasisCount + 1> EnglishCounterTexts() {
-    constexpr std::string_view format = EnglishTranslation(CounterContext, CounterFormat);
+std::array<std::string, BasisCount + 1> CounterTexts(std::string_view format) {
     const std::size_t placeholder = format.find(CountPlaceholder);
     std::array<std::string, BasisCount + 1> texts;
     for (int count = 0; count <= BasisCount; ++count) {
@@ -83,10 +91,10 @@ std::string_view TypeCode(int type) {
 }
 
 const std::string& InfluencingBasesText(std::int32_t influencingBases, Language language) {
-    if (language == Language::Russian) {
-        return InfluencingBasesText(influencingBases);
-    }
-    static const std::array<std::string, BasisCount + 1> texts = EnglishCounterTexts();
+    static const std::array<std::string, BasisCount + 1> russian = CounterTexts(CounterFormat);
+    static const std::array<std::string, BasisCount + 1> english =
+        CounterTexts(EnglishTranslation(CounterContext, CounterFormat));
+    const auto& texts = language == Language::English ? english : russian;
     return texts.at(static_cast<std::size_t>(influencingBases));
 }
 

@@ -150,7 +150,7 @@ void CheckEstimates(std::string_view text) {
     TypePercentages listed;
     listed.fill(NoPercentage);
     for (const ResultEntry& entry : reusedResults) {
-        listed[entry.Type] = static_cast<std::int8_t>(std::stoi(std::string(entry.Text())));
+        listed[entry.Type] = static_cast<std::int8_t>(entry.Percentage);
     }
     FUZZ_REQUIRE(percentages == listed);
 }

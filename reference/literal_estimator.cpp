@@ -6,7 +6,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -85,9 +84,7 @@ LiteralEstimate EstimateTypesLiterally(std::string_view ratingText, ResultList& 
     for (int type = 0; type < TypeCount; ++type) {
         if (typeScores[type] > 0.0) {
             const long percent = std::lrint(typeScores[type] * 100 / total);
-            std::array<char, 4> text{};
-            std::snprintf(text.data(), text.size(), "%3ld", percent);
-            resultList.Add({{text[0], text[1], text[2]}, type});
+            resultList.Add({static_cast<int>(percent), type});
         }
     }
     return estimate;

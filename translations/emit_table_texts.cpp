@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Writes the core's type and pole names and its error texts as a C++ file of QT_TRANSLATE_NOOP
-// marks, which lupdate reads in place of the core's own Qt-free tables.
+// Writes the core's type and pole names, the poles' descriptions, the basis counter and the error
+// texts as a C++ file of QT_TRANSLATE_NOOP marks, which lupdate reads in place of the core's own
+// Qt-free tables.
 // Usage: tarvel-emit-table-texts OUTPUT.cpp
 
 #include "rating_error_wording.h"
@@ -24,11 +25,15 @@ std::string Quoted(std::string_view text) {
     return quoted + '"';
 }
 
+void EmitText(std::ofstream& out, std::string_view context, std::string_view text) {
+    out << "QT_TRANSLATE_NOOP(\"" << context << "\", " << Quoted(text) << "),\n";
+}
+
 template <typename Texts>
-void Emit(std::ofstream& out, const char* what, const char* context, const Texts& texts) {
+void Emit(std::ofstream& out, const char* what, std::string_view context, const Texts& texts) {
     out << "// " << what << "\n";
     for (std::string_view text : texts)
-        out << "QT_TRANSLATE_NOOP(\"" << context << "\", " << Quoted(text) << "),\n";
+        EmitText(out, context, text);
 }
 
 } // namespace
@@ -39,12 +44,18 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-    out << "// Generated from core/typology_tables.h and core/rating_error_wording.h for lupdate; "
-           "not compiled.\n"
+    out << "// Generated from the core's tables and core/rating_error_wording.h for lupdate; not "
+           "compiled.\n"
            "static const char* const TableTexts[] = {\n";
     Emit(out, "type names", tarvel::TableTextsContext, tarvel::TypeNames);
     Emit(out, "left poles", tarvel::TableTextsContext, tarvel::LeftPoleNames);
     Emit(out, "right poles", tarvel::TableTextsContext, tarvel::RightPoleNames);
+    out << "// the poles' descriptions\n";
+    for (const tarvel::PoleDescriptionPair& pair : tarvel::PoleDescriptions)
+        for (std::string_view description : pair)
+            EmitText(out, tarvel::PoleDescriptionsContext, description);
+    out << "// the basis counter\n";
+    EmitText(out, tarvel::CounterContext, tarvel::CounterFormat);
     Emit(out, "error texts", tarvel::RatingErrorContext, tarvel::RatingErrorTexts);
     out << "};\n";
     out.close();

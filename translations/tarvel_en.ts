@@ -375,6 +375,10 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
         <source>Сброс</source>
         <translation>Reset</translation>
     </message>
+    <message>
+        <source>Типы</source>
+        <translation>Types</translation>
+    </message>
 </context>
 <context>
     <name>TCompareForm</name>

@@ -1,32 +1,34 @@
 // SPDX-License-Identifier: MIT
 #include "Comb.h"
 
+#include "AccessibleFactory.h"
 #include "CentreOnScreen.h"
-#include "CheckList.h"
+#include "CheckListAccessible.h"
 #include "CombFormDesign.h"
 #include "DesignFont.h"
 #include "FocusedButton.h"
 #include "Placed.h"
 
-#include <QHeaderView>
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTreeWidget>
+#include <QTimer>
 
 using namespace CombFormDesign;
 
 namespace {
 
-QTreeWidget* NewCombList(QWidget* parent) {
-    QTreeWidget* list = Placed(new TCheckList(parent), "CombList", CombListPlace);
-    list->setColumnCount(1);
-    list->setHeaderHidden(true);
-    list->header()->setStretchLastSection(true);
-    list->setRootIsDecorated(false);
-    list->setItemsExpandable(false);
-    list->setUniformRowHeights(true);
+QListWidget* NewCombList(QWidget* parent) {
+    InstallAccessibleFactory<QListWidget, TCheckListAccessible>();
+    QListWidget* list = Placed(new QListWidget(parent), "CombList", CombListPlace);
+    list->setUniformItemSizes(true);
+    list->setAccessibleName(TCombForm::tr(CombListName));
+    QObject::connect(list, &QListWidget::itemChanged, list, [list](QListWidgetItem* item) {
+        TCheckListAccessible::ReportMarkOf(*list, list->row(item));
+    });
     return list;
 }
 
@@ -51,6 +53,7 @@ TCombForm::TCombForm(QWidget* parent) : QDialog(parent) {
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     CombList = NewCombList(this);
+    CombList->installEventFilter(this);
     BtnOK = NewDialogButton(this, "BtnOK", tr(BtnOKCaption), BtnOKPlace);
     BtnCancel = NewDialogButton(this, "BtnCancel", tr(BtnCancelCaption), BtnCancelPlace);
     BtnReset = NewDialogButton(this, "BtnReset", tr(BtnResetCaption), BtnResetPlace);
@@ -65,16 +68,36 @@ void TCombForm::ClearTypes() {
 }
 
 void TCombForm::AppendType(const QString& name) {
-    auto* item = new QTreeWidgetItem(CombList, {name});
-    item->setCheckState(NameColumn, Qt::Unchecked);
+    auto* item = new QListWidgetItem(name, CombList);
+    item->setCheckState(Qt::Unchecked);
 }
 
 QList<int> TCombForm::CheckedTypes() const {
     QList<int> checked;
-    for (int item = 0; item < CombList->topLevelItemCount(); ++item)
-        if (CombList->topLevelItem(item)->checkState(NameColumn) == Qt::Checked)
-            checked.append(item);
+    for (int row = 0; row < CombList->count(); ++row)
+        if (CombList->item(row)->checkState() == Qt::Checked)
+            checked.append(row);
     return checked;
+}
+
+// The list that gets the focus says where it stands: the first row becomes current when none is,
+// so Down then reaches the second, and the current row is announced once the list's own focus
+// has been, which a screen reader would otherwise speak over it.
+bool TCombForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == CombList && event->type() == QEvent::FocusIn && CombList->count() > 0) {
+        if (!CombList->currentItem())
+            CombList->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        QTimer::singleShot(0, CombList, [this] { AnnounceCurrentType(); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TCombForm::AnnounceCurrentType() {
+    if (!QAccessible::isActive() || !CombList->hasFocus() || !CombList->currentItem())
+        return;
+    QAccessibleEvent focus(CombList, QAccessible::Focus);
+    focus.setChild(CombList->currentRow());
+    QAccessible::updateAccessibility(&focus);
 }
 
 // Centred on the screen at the first opening; later openings keep the place the user left it at.
@@ -96,6 +119,6 @@ void TCombForm::keyPressEvent(QKeyEvent* event) {
 }
 
 void TCombForm::BtnResetClick() {
-    for (int item = 0; item < CombList->topLevelItemCount(); ++item)
-        CombList->topLevelItem(item)->setCheckState(NameColumn, Qt::Unchecked);
+    for (int row = 0; row < CombList->count(); ++row)
+        CombList->item(row)->setCheckState(Qt::Unchecked);
 }

@@ -11,7 +11,7 @@ class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QShowEvent;
-class QTreeWidget;
+class QListWidget;
 
 // "OK" closes with Accepted; "Отмена" and the close box with Rejected. No button is the default:
 // Enter presses only the focused button, and Escape does nothing.
@@ -30,12 +30,14 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BtnResetClick();
+    void AnnounceCurrentType();
 
     QLabel* Label1 = nullptr;
-    QTreeWidget* CombList = nullptr;
+    QListWidget* CombList = nullptr;
     QPushButton* BtnOK = nullptr;
     QPushButton* BtnCancel = nullptr;
     QPushButton* BtnReset = nullptr;

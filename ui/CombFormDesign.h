@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The combination dialog as designed: its client size, the place of every control in client pixels
-// (left, top, width, height), the column of the list and the captions.
+// (left, top, width, height), the captions and the list's accessible name.
 
 #include <QRect>
 #include <QSize>
@@ -17,12 +17,10 @@ inline constexpr QRect BtnOKPlace{1, 339, 60, 25};
 inline constexpr QRect BtnCancelPlace{65, 339, 60, 25};
 inline constexpr QRect BtnResetPlace{129, 339, 60, 25};
 
-// CombList shows the type names in its one column, which follows the list's width.
-inline constexpr int NameColumn = 0;
-
 inline constexpr char Caption[] = QT_TRANSLATE_NOOP("TCombForm", "Комбинации типов");
 inline constexpr char Label1Caption[] = QT_TRANSLATE_NOOP(
     "TCombForm", "Выберите комбинацию типов для показа общих и различающихся признаков");
+inline constexpr char CombListName[] = QT_TRANSLATE_NOOP("TCombForm", "Типы");
 inline constexpr char BtnOKCaption[] = QT_TRANSLATE_NOOP("TCombForm", "OK");
 inline constexpr char BtnCancelCaption[] = QT_TRANSLATE_NOOP("TCombForm", "Отмена");
 inline constexpr char BtnResetCaption[] = QT_TRANSLATE_NOOP("TCombForm", "Сброс");

@@ -143,11 +143,11 @@ bool TDocumentCommands::SaveAs() {
 // The rating text on its own line first, so that it pastes into a file or a terminal; then the
 // estimate as tarvel-estimate prints it for that text, in the window's language.
 void TDocumentCommands::Copy() {
-    std::string text = tarvel::ComposeRatingText(history_.Ratings());
+    const tarvel::RatingArray ratings = history_.Ratings();
     tarvel::TypeEstimator estimator;
     tarvel::ResultList resultList;
-    estimator.EstimateTypes(text, resultList);
-    text += '\n';
+    estimator.EstimateTypes(ratings, resultList);
+    std::string text = tarvel::ComposeRatingText(ratings) + '\n';
     tarvel::AppendReport(resultList, estimator.InfluencingBases(), TranslatedLanguage(), text);
     QApplication::clipboard()->setText(QString::fromStdString(text));
 }

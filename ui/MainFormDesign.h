@@ -27,7 +27,6 @@ inline constexpr QRect Label2Place{12, 6, 235, 13};
 inline constexpr QRect Label1Place{14, 24, 231, 31};
 inline constexpr QRect Label3Place{8, 56, 241, 13};
 
-inline constexpr char PanelCaption[] = " ";
 inline constexpr char BtnCalcCaption[] = QT_TRANSLATE_NOOP("TMainForm", "Расчет");
 inline constexpr char BtnResetCaption[] = QT_TRANSLATE_NOOP("TMainForm", "Сброс");
 inline constexpr char BtnExitCaption[] = QT_TRANSLATE_NOOP("TMainForm", "Выход");

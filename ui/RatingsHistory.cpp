@@ -21,8 +21,14 @@ public:
         setObsolete(before_ == after_);
     }
 
-    void undo() override { history_.Move(before_); }
-    void redo() override { history_.Move(after_); }
+    void undo() override { history_.Replay(before_); }
+    // The push that records the step runs it first, as a preset moves the sliders.
+    void redo() override {
+        if (std::exchange(pushed_, true))
+            history_.Replay(after_);
+        else
+            history_.Move(after_);
+    }
 
     int id() const override { return trait_ < 0 ? -1 : SliderMoveId; }
 
@@ -41,6 +47,7 @@ private:
     tarvel::RatingArray after_;
     int trait_;   // the one slider a user moved, or -1 for a whole rating
     int gesture_; // KeySteps, or the number of the drag
+    bool pushed_ = false;
 };
 
 // An open: the ratings and their document change together. Each undo and redo keeps the document
@@ -55,11 +62,15 @@ public:
 
     void undo() override {
         documentAfter_ = history_.Document();
-        history_.Move(ratingsBefore_, documentBefore_);
+        history_.Replay(ratingsBefore_, documentBefore_);
     }
+    // The push that records the step runs it first, as a preset moves the sliders.
     void redo() override {
         documentBefore_ = history_.Document();
-        history_.Move(ratingsAfter_, documentAfter_);
+        if (std::exchange(pushed_, true))
+            history_.Replay(ratingsAfter_, documentAfter_);
+        else
+            history_.Move(ratingsAfter_, documentAfter_);
     }
 
 private:
@@ -68,6 +79,7 @@ private:
     tarvel::RatingArray ratingsAfter_;
     TRatingsDocument documentBefore_;
     TRatingsDocument documentAfter_;
+    bool pushed_ = false;
 };
 
 } // namespace
@@ -122,6 +134,20 @@ void TRatingsHistory::Move(const tarvel::RatingArray& ratings) {
 void TRatingsHistory::Move(const tarvel::RatingArray& ratings, const TRatingsDocument& document) {
     document_ = document;
     Move(ratings);
+}
+
+void TRatingsHistory::Replay(const tarvel::RatingArray& ratings) {
+    const tarvel::RatingArray before = Ratings();
+    replaying_ = true;
+    Move(ratings);
+    replaying_ = false;
+    if (recorded_ != before)
+        emit Replayed();
+}
+
+void TRatingsHistory::Replay(const tarvel::RatingArray& ratings, const TRatingsDocument& document) {
+    document_ = document;
+    Replay(ratings);
 }
 
 // A slider moved by anything but a step: a user, a screen reader or code of its own.

@@ -4,8 +4,9 @@
 // step on one undo stack: a user's drag or key steps on one slider, or a whole rating set at once
 // (a preset, "Сброс", a paste, a dropped text). Opening a file is one step too, which takes the
 // file with its ratings: undoing it brings back the ratings before and their own file, or none.
-// Undoing and redoing move the sliders as a preset does, so each slider that moves raises its
-// change and the list follows, or waits for "Расчет".
+// Setting a step moves the sliders as a preset does, each slider that moves raising its change;
+// undoing and redoing move them together and say so once, when all of them stand, so the window
+// refreshes once for the whole step.
 
 #include "RatingsDocument.h"
 #include "SliderRow.h"
@@ -37,15 +38,22 @@ public:
     // Binds the ratings shown to a document, as saving them does: not a step, nothing moves.
     void Bind(const TRatingsDocument& document);
 
-    // Moves the sliders without recording them, and with an open's step, binds them to its
-    // document; the steps' own undo and redo.
+    // Moves the sliders without recording them, as a step is first set; with an open's step,
+    // binds them to its document.
     void Move(const tarvel::RatingArray& ratings);
     void Move(const tarvel::RatingArray& ratings, const TRatingsDocument& document);
+    // Moves them as Move() does, within one replay: an undo or a redo.
+    void Replay(const tarvel::RatingArray& ratings);
+    void Replay(const tarvel::RatingArray& ratings, const TRatingsDocument& document);
+    // While a replay moves the sliders; their changes wait for Replayed().
+    bool Replaying() const { return replaying_; }
 
 signals:
     // The ratings or their document changed, once for every step taken, undone or redone, and
     // for every binding.
     void Changed();
+    // A replay has moved one slider or more, and all of them stand.
+    void Replayed();
 
 private:
     void RecordMove(int trait);
@@ -55,5 +63,6 @@ private:
     TRatingsDocument document_;
     tarvel::RatingArray recorded_{}; // the ratings as the last step left them
     bool moving_ = false;
+    bool replaying_ = false;
     int drags_ = 0; // numbers the drags, so that the moves of one make one step
 };

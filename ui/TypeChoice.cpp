@@ -125,17 +125,13 @@ QTreeWidgetItem* TTypeChoice::ItemOf(int type) const {
     return nullptr;
 }
 
-// On the chosen type's row only, in every column, so it shows wherever the row is hovered; the
-// other rows, which may have carried it before a refill reused them, lose it.
+// On the chosen type's row only; the other rows, which may have carried it before a refill reused
+// them, lose it.
 void TTypeChoice::ShowSummary(const QString& summary) {
     for (int row = 0; row < list_->topLevelItemCount(); ++row) {
         QTreeWidgetItem* item = list_->topLevelItem(row);
         const QString text = chosen_ && TypeOf(*item) == chosen_ ? summary : QString();
-        for (int column = 0; column < list_->columnCount(); ++column) {
-            if (item->data(column, Qt::AccessibleDescriptionRole).toString() == text)
-                continue;
-            item->setToolTip(column, WrappedToolTip(text));
-            item->setData(column, Qt::AccessibleDescriptionRole, text);
-        }
+        if (item->data(TypeColumn, SummaryRole).toString() != text)
+            item->setData(TypeColumn, SummaryRole, text);
     }
 }

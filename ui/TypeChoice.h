@@ -30,6 +30,9 @@ class TTypeChoice : public QObject {
 public:
     // Data role of the list's type column: the type index of the row.
     static constexpr int TypeRole = Qt::UserRole + 1;
+    // Data role of the list's type column: the comparison of the chosen type's row, which the row
+    // shows as the tooltip and accessible description of every column; empty on the other rows.
+    static constexpr int SummaryRole = Qt::UserRole + 2;
     static constexpr int MarkLeft = 4; // pixels from the left edge of the rows' panel
 
     struct Row {
@@ -45,8 +48,8 @@ public:
     std::optional<int> ChosenType() const { return chosen_; }
 
     void Clear();
-    // Brings the rows and the list up to the ratings and the listed types; run after every slider
-    // change and every calculation.
+    // Brings the rows and the list up to the ratings and the listed types; run once by every
+    // calculation, and by a slider change that calculates nothing.
     void Update();
 
 protected:

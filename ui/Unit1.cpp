@@ -16,7 +16,6 @@
 #include "HelpMenu.h"
 #include "MainFormDesign.h"
 #include "MenuButton.h"
-#include "Panel.h"
 #include "Placed.h"
 #include "PoleDescriptions.h"
 #include "ProgramIcon.h"
@@ -28,6 +27,7 @@
 #include "WrappedToolTip.h"
 #include "rating_presets.h"
 #include "rating_text.h"
+#include "table_names.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -56,9 +56,11 @@ QCheckBox* NewCheckBox(QWidget* parent, const char* name, const QString& caption
     return Placed(new QCheckBox(caption, parent), name, place);
 }
 
-TPanel* NewPanel(QWidget* parent, const char* name, const QRect& place) {
-    TPanel* panel = Placed(new TPanel(parent), name, place);
-    panel->setText(PanelCaption);
+// A panel as designed: framed by a lowered outer and a raised inner line, the etched box of Qt's
+// frames.
+template <typename Frame> Frame* NewPanel(QWidget* parent, const char* name, const QRect& place) {
+    Frame* panel = Placed(new Frame(parent), name, place);
+    panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     return panel;
 }
 
@@ -102,46 +104,39 @@ public:
 
     // The entry's name, percentage and type change together, with one notice to the view, and
     // none when the row shows them already.
-    void Show(const QString& name, const QString& percent, int type) {
-        if (type == type_ && name == name_ && percent == percent_)
+    void Show(const QString& name, const tarvel::ResultEntry& entry) {
+        if (entry.Type == type_ && entry.Percentage == percent_ && name == name_)
             return;
         name_ = name;
-        percent_ = percent;
-        type_ = type;
+        percent_ = entry.Percentage;
+        percentText_ = QString::fromLatin1(entry.Text()) + u'%';
+        type_ = entry.Type;
         emitDataChanged();
     }
 
     QVariant data(int column, int role) const override {
-        if (IsText(column, role))
-            return column == TypeColumn ? name_ : percent_;
-        if (IsType(column, role))
+        if (role == Qt::DisplayRole && column == TypeColumn)
+            return name_;
+        if (role == Qt::DisplayRole && column == PercentColumn)
+            return percentText_;
+        if (role == TTypeChoice::TypeRole && column == TypeColumn)
             return type_ >= 0 ? QVariant(type_) : QVariant();
-        if (column == PercentColumn && role == TBarDelegate::BarPercentRole)
-            return percent_.chopped(1).toInt(); // "  6%" shows a bar of 6
+        if (role == TBarDelegate::BarPercentRole && column == PercentColumn)
+            return percent_;
+        // The chosen type's summary, wherever the row is hovered or read: wrapped as a tip,
+        // unbroken for a screen reader.
+        if (role == Qt::ToolTipRole)
+            return WrappedToolTip(
+                QTreeWidgetItem::data(TypeColumn, TTypeChoice::SummaryRole).toString());
+        if (role == Qt::AccessibleDescriptionRole)
+            return QTreeWidgetItem::data(TypeColumn, TTypeChoice::SummaryRole);
         return QTreeWidgetItem::data(column, role);
     }
 
-    void setData(int column, int role, const QVariant& value) override {
-        if (IsText(column, role))
-            Show(column == TypeColumn ? value.toString() : name_,
-                 column == PercentColumn ? value.toString() : percent_, type_);
-        else if (IsType(column, role))
-            Show(name_, percent_, value.toInt());
-        else
-            QTreeWidgetItem::setData(column, role, value);
-    }
-
 private:
-    static bool IsText(int column, int role) {
-        return (role == Qt::DisplayRole || role == Qt::EditRole) &&
-               (column == TypeColumn || column == PercentColumn);
-    }
-    static bool IsType(int column, int role) {
-        return column == TypeColumn && role == TTypeChoice::TypeRole;
-    }
-
     QString name_;
-    QString percent_;
+    QString percentText_;
+    int percent_ = 0;
     int type_ = -1; // none yet
 };
 
@@ -174,12 +169,12 @@ void TMainForm::CreateControls() {
 
     BtnCalc = NewButton(client, "BtnCalc", tr(BtnCalcCaption), BtnCalcPlace);
     BtnCalc->setEnabled(false);
-    Panel1 = NewPanel(client, "Panel1", Panel1Place);
+    Panel1 = NewPanel<QFrame>(client, "Panel1", Panel1Place);
     BtnReset = NewButton(client, "BtnReset", tr(BtnResetCaption), BtnResetPlace);
     BtnExit = NewButton(client, "BtnExit", tr(BtnExitCaption), BtnExitPlace);
     ListView = NewListView(client);
 
-    Panel2 = NewPanel(client, "Panel2", Panel2Place);
+    Panel2 = NewPanel<QFrame>(client, "Panel2", Panel2Place);
     Label2 = NewAboutLabel<QLabel>(Panel2, "Label2", tr(about::ProgramTitle), Label2Place);
     QFont titleFont = Label2->font();
     titleFont.setBold(true);
@@ -195,7 +190,8 @@ void TMainForm::CreateControls() {
     BtnSelect = Placed(new TMenuButton(tr(BtnSelectCaption), client), "BtnSelect", BtnSelectPlace);
     CBAuto = NewCheckBox(client, "CBAuto", tr(CBAutoCaption), CBAutoPlace);
     CBAuto->setChecked(true);
-    Panel3 = NewPanel(client, "Panel3", Panel3Place);
+    Panel3 = NewPanel<QLabel>(client, "Panel3", Panel3Place);
+    Panel3->setAlignment(Qt::AlignCenter);
     CBLight = NewCheckBox(client, "CBLight", tr(CBLightCaption), CBLightPlace);
     SetToolTip(*BtnCalc, tr(tips::BtnCalc));
     SetToolTip(*BtnReset, tr(tips::BtnReset));
@@ -219,6 +215,8 @@ void TMainForm::CreateControls() {
 void TMainForm::CreatePopupMenu() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName("PopupMenu1");
+    // A menu that opens with an item active is heard opening: the screen reader speaks the item.
+    connect(PopupMenu1, &QMenu::aboutToShow, this, [this] { PopupMenu1->setActiveAction(N1); });
     N1 = PopupMenu1->addAction(tr(N1Caption));
     N1->setObjectName("N1");
     PopupMenu1->setDefaultAction(N1);
@@ -264,6 +262,7 @@ void TMainForm::CreateCommands() {
     for (int trait = 0; trait < tarvel::TraitCount; ++trait)
         sliders[trait] = Slider(trait);
     History = new TRatingsHistory(sliders, this);
+    connect(History, &TRatingsHistory::Replayed, this, &TMainForm::TrackBar1Change);
     Commands = new TDocumentCommands(*this, *History);
     CompareAction = new QAction(tr("С&равнить оценки…"), this);
     CompareAction->setObjectName("ActionCompare");
@@ -388,7 +387,6 @@ void TMainForm::FormCreate() {
         rows[trait] = {Slider(trait), LeftPoleLabel(trait), RightPoleLabel(trait)};
     }
     TypeChoice = new TTypeChoice(ListView, rows, this);
-    connect(this, &TMainForm::Calculated, TypeChoice, &TTypeChoice::Update);
     BtnCalcClick();
 }
 
@@ -446,29 +444,25 @@ void TMainForm::BtnCalcClick() {
         ratings[trait] = Slider(trait)->value();
     // A fresh result leaves no row selected or current, as the refilled list always has.
     ListView->selectionModel()->clear();
-    // Ratings equal to the last calculated ones, as with the closing change of a key press, give
-    // the result the view shows already.
-    if (ratings != calculatedRatings_) {
-        calculatedRatings_ = ratings;
-        Estimator.EstimateTypes(tarvel::ComposeRatingText(ratings), *ResultList);
+    Estimator.EstimateTypes(ratings, *ResultList);
 
-        // The rows are rewritten in place, from the last entry to the first: only cells whose text
-        // or bar changes repaint, and the header and the rest of the view stand still.
-        const int rows = static_cast<int>(ResultList->size());
-        for (int row = 0; row < rows; ++row) {
-            const tarvel::ResultEntry& entry = (*ResultList)[ResultList->size() - 1 - row];
-            auto* item = static_cast<TResultItem*>(ListView->topLevelItem(row));
-            if (!item) {
-                item = new TResultItem(ListView);
-                item->setTextAlignment(PercentColumn, Qt::AlignRight | Qt::AlignVCenter);
-            }
-            item->Show(TypeName(entry.Type), QString::fromUtf8(entry.Text()) + u'%', entry.Type);
+    // The rows are rewritten in place, from the last entry to the first: only rows whose text or
+    // bar changes repaint, and the header and the rest of the view stand still.
+    const int rows = static_cast<int>(ResultList->size());
+    for (int row = 0; row < rows; ++row) {
+        const tarvel::ResultEntry& entry = (*ResultList)[ResultList->size() - 1 - row];
+        auto* item = static_cast<TResultItem*>(ListView->topLevelItem(row));
+        if (!item) {
+            item = new TResultItem(ListView);
+            item->setTextAlignment(PercentColumn, Qt::AlignRight | Qt::AlignVCenter);
         }
-        while (ListView->topLevelItemCount() > rows)
-            delete ListView->topLevelItem(rows);
-
-        Panel3->setText(tr("Число влияющих базисов: %1 из 840").arg(Estimator.InfluencingBases()));
+        item->Show(TypeName(entry.Type), entry);
     }
+    while (ListView->topLevelItemCount() > rows)
+        delete ListView->topLevelItem(rows);
+
+    Panel3->setText(tr(tarvel::CounterFormat).arg(Estimator.InfluencingBases()));
+    TypeChoice->Update();
     emit Calculated();
 }
 
@@ -509,8 +503,11 @@ void TMainForm::N1Click() {
     SetSliders(tarvel::CombinationPreset({ticked.data(), static_cast<std::size_t>(ticked.size())}));
 }
 
-// Every row is brought up to date, whichever slider moved.
+// Every row is brought up to date, whichever slider moved. An undo or a redo runs this once, when
+// all the sliders it moves stand.
 void TMainForm::TrackBar1Change() {
+    if (History->Replaying())
+        return;
     if (CBAuto->isChecked())
         BtnCalcClick();
     for (int trait = 0; trait < tarvel::TraitCount; ++trait) {
@@ -521,7 +518,8 @@ void TMainForm::TrackBar1Change() {
         const int highlighted = CBLight->isChecked() ? position : 0;
         slider->SetSelection(std::min(0, highlighted), std::max(0, highlighted));
     }
-    TypeChoice->Update(); // the marks follow the sliders, calculated or not
+    if (!CBAuto->isChecked())
+        TypeChoice->Update(); // the marks follow the sliders, calculated or not
 }
 
 // The sliders go to the type's poles in trait order, each moved one raising its change.

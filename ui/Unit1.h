@@ -20,6 +20,7 @@
 
 class QAction;
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -29,7 +30,6 @@ class TClickLabel;
 class TCombForm;
 class TCompareForm;
 class TDocumentCommands;
-class TPanel;
 class TRatingsHistory;
 class TTrackBar;
 class TTypeChoice;
@@ -100,17 +100,17 @@ private:
     void Type1Click(const QAction& item);
 
     QPushButton* BtnCalc = nullptr;
-    TPanel* Panel1 = nullptr;
+    QFrame* Panel1 = nullptr;
     QPushButton* BtnReset = nullptr;
     QPushButton* BtnExit = nullptr;
     QTreeWidget* ListView = nullptr;
-    TPanel* Panel2 = nullptr;
+    QFrame* Panel2 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label1 = nullptr;
     TClickLabel* Label3 = nullptr;
     QPushButton* BtnSelect = nullptr;
     QCheckBox* CBAuto = nullptr;
-    TPanel* Panel3 = nullptr;
+    QLabel* Panel3 = nullptr;
     QCheckBox* CBLight = nullptr;
     QMenu* PopupMenu1 = nullptr;
     QAction* N1 = nullptr;
@@ -125,7 +125,6 @@ private:
     std::array<QWidget*, RowControlCount> RowControls{};
     std::optional<tarvel::ResultList> ResultList;
     tarvel::TypeEstimator Estimator;
-    std::optional<tarvel::RatingArray> calculatedRatings_; // none before the first calculation
     bool shownBefore_ = false;
     bool typesFilled_ = false;
     bool combFilled_ = false;

@@ -85,15 +85,6 @@ tarvel::RatingsReading Read(TextForm form, std::string_view source) {
     return tarvel::ReadRatingText(source);
 }
 
-// The number a "%3d" percentage text stands for.
-std::int32_t PercentOf(std::string_view percentText) {
-    std::int32_t percent = 0;
-    for (const char c : percentText)
-        if (c != ' ')
-            percent = percent * 10 + (c - '0');
-    return percent;
-}
-
 } // namespace
 
 // The fifteen ratings that the calls below read or set.
@@ -113,9 +104,9 @@ TARVEL_EXPORT const char* tarvel_ratings_file_text() {
     return text.c_str();
 }
 
-// The estimate of the ratings, the way the window calculates it: from their rating text.
+// The estimate of the ratings, the way the window calculates it.
 TARVEL_EXPORT const EstimateOut* tarvel_estimate() {
-    estimator.EstimateTypes(tarvel::ComposeRatingText(ratings), resultList);
+    estimator.EstimateTypes(ratings, resultList);
     estimate.influencingBases = estimator.InfluencingBases();
     estimate.count = static_cast<std::int32_t>(resultList.size());
     int row = 0;
@@ -123,7 +114,7 @@ TARVEL_EXPORT const EstimateOut* tarvel_estimate() {
     for (auto entry = resultList.end(); entry != resultList.begin(); ++row) {
         --entry;
         estimate.types[row] = entry->Type;
-        estimate.percents[row] = PercentOf(entry->Text());
+        estimate.percents[row] = entry->Percentage;
     }
     return &estimate;
 }
@@ -190,9 +181,9 @@ TARVEL_EXPORT std::int32_t tarvel_type_pole(std::int32_t trait, std::int32_t typ
     return tarvel::TraitMatrix[trait][type];
 }
 
-// The names of the sixteen types, the fifteen left poles and the fifteen right poles in a
-// tarvel::Language, one a line in that order, NUL-terminated: the core's tables in Russian, the
-// window's translation in English.
+// The names of the sixteen types, the fifteen left poles and the fifteen right poles, then each
+// trait's left and right pole descriptions, in a tarvel::Language, one a line in that order,
+// NUL-terminated: the core's tables in Russian, the window's translation in English.
 TARVEL_EXPORT const char* tarvel_table_names(std::int32_t language) {
     const tarvel::TableNames& names = tarvel::TableNamesIn(static_cast<tarvel::Language>(language));
     text.clear();
@@ -205,6 +196,8 @@ TARVEL_EXPORT const char* tarvel_table_names(std::int32_t language) {
     append(names.types);
     append(names.leftPoles);
     append(names.rightPoles);
+    for (const tarvel::PoleDescriptionPair& pair : names.poleDescriptions)
+        append(pair);
     return text.c_str();
 }
 

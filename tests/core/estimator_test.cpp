@@ -102,6 +102,21 @@ TEST_P(EstimatorWorkedCase, ListsTheKnownPercentages) {
     EXPECT_EQ(DisplayOrder(list), ExpectedRows(c.percentByType));
 }
 
+// The front ends hand over the ratings themselves, with no text between; the list is the same.
+TEST_P(EstimatorWorkedCase, ListsTheSameFromTheRatingsArray) {
+    const WorkedCase& c = GetParam();
+    TypeEstimator estimator;
+    ResultList list;
+    estimator.EstimateTypes("4|4|4|4|4|4|4|4|4|4|4|4|4|4|4", list);
+    estimator.EstimateTypes(c.ratings, list);
+    EXPECT_EQ(estimator.Ratings(), c.ratings);
+    EXPECT_EQ(estimator.InfluencingBases(), c.influencingBases);
+    EXPECT_EQ(DisplayOrder(list), ExpectedRows(c.percentByType));
+    for (const ResultEntry& entry : list) {
+        EXPECT_EQ(entry.Percentage, c.percentByType.at(entry.Type));
+    }
+}
+
 // The percentages in type order, for readers that need no ranking: a type without an entry in the
 // list has none here either, and one that rounds to 0 keeps its 0.
 TEST_P(EstimatorWorkedCase, GivesTheSamePercentagesInTypeOrder) {
@@ -225,18 +240,6 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"letters_are_zero", "a|3|b|0|0|0|0|0|0|0|0|0|0|0|0", Rated({{1, 3}})}),
     [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
 
-TEST(InfluencingBasesText, NamesTheCountOutOf840) {
-    const std::pair<int, const char*> cases[] = {
-        {0, "Число влияющих базисов: 0 из 840"},
-        {8, "Число влияющих базисов: 8 из 840"},
-        {525, "Число влияющих базисов: 525 из 840"},
-        {840, "Число влияющих базисов: 840 из 840"},
-    };
-    for (const auto& [count, text] : cases) {
-        EXPECT_EQ(InfluencingBasesText(count), text);
-    }
-}
-
 TEST(Estimator, ShortTextKeepsTheRatingsOfThePreviousEstimate) {
     TypeEstimator estimator;
     ResultList list;
@@ -255,6 +258,17 @@ TEST(Estimator, IgnoresFieldsPastTheFifteenthAndClampsOutOfRangeRatings) {
 
     ResultList sound;
     TypeEstimator().EstimateTypes(ComposeRatingText(expected), sound);
+    EXPECT_EQ(DisplayOrder(list), DisplayOrder(sound));
+}
+
+// Ratings written past the range into the page's memory count as the range's ends, as in a text.
+TEST(Estimator, ClampsOutOfRangeRatingsOfTheArray) {
+    TypeEstimator estimator;
+    ResultList list;
+    estimator.EstimateTypes(Rated({{0, 9}, {1, -12}, {14, 3}}), list);
+    EXPECT_EQ(estimator.Ratings(), Rated({{0, 4}, {1, -4}, {14, 3}}));
+    ResultList sound;
+    TypeEstimator().EstimateTypes(Rated({{0, 4}, {1, -4}, {14, 3}}), sound);
     EXPECT_EQ(DisplayOrder(list), DisplayOrder(sound));
 }
 

@@ -10,14 +10,14 @@
 namespace tarvel {
 namespace {
 
-TEST(ResultList, SortsByTextAndPutsANewEqualEntryFirst) {
+TEST(ResultList, SortsByPercentageAndPutsANewEqualEntryFirst) {
     ResultList list;
-    list.Add({{' ', '1', '2'}, 0});
-    list.Add({{' ', ' ', '6'}, 1});
-    list.Add({{'1', '0', '0'}, 2});
-    list.Add({{' ', '1', '2'}, 3});
-    list.Add({{' ', ' ', '0'}, 4});
-    list.Add({{' ', '1', '2'}, 5});
+    list.Add({12, 0});
+    list.Add({6, 1});
+    list.Add({100, 2});
+    list.Add({12, 3});
+    list.Add({0, 4});
+    list.Add({12, 5});
 
     std::vector<std::pair<std::string_view, int>> seen;
     for (const ResultEntry& entry : list) {
@@ -40,10 +40,10 @@ void PrintTo(const AssignCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-std::vector<ResultEntry> Entries(std::initializer_list<const char*> texts) {
+std::vector<ResultEntry> Entries(std::initializer_list<int> percentages) {
     std::vector<ResultEntry> entries;
-    for (const char* text : texts) {
-        entries.push_back({{text[0], text[1], text[2]}, static_cast<int>(entries.size())});
+    for (const int percentage : percentages) {
+        entries.push_back({percentage, static_cast<int>(entries.size())});
     }
     return entries;
 }
@@ -67,26 +67,22 @@ TEST_P(ResultListAssign, GivesTheListThatAddingInTurnGives) {
         byAdding.Add(entry);
     }
     ResultList assigned;
-    assigned.Add({{'1', '0', '0'}, 7});
-    assigned.Add({{' ', ' ', '1'}, 3});
+    assigned.Add({100, 7});
+    assigned.Add({1, 3});
     assigned.Assign(added);
     EXPECT_EQ(Contents(assigned), Contents(byAdding));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ResultListAssign,
-    testing::Values(AssignCase{"empty", {}}, AssignCase{"one", Entries({" 42"})},
-                    AssignCase{"sixteen_equal",
-                               Entries({"  6", "  6", "  6", "  6", "  6", "  6", "  6", "  6",
-                                        "  6", "  6", "  6", "  6", "  6", "  6", "  6", "  6"})},
-                    AssignCase{"ascending", Entries({"  0", "  1", "  9", " 10", " 99", "100"})},
-                    AssignCase{"descending", Entries({"100", " 50", " 12", "  7", "  0"})},
-                    AssignCase{"mixed_with_equal_runs",
-                               Entries({"  7", " 12", "  7", "  0", " 12", "100", "  7", "  0",
-                                        " 38", " 38", "  7"})},
-                    AssignCase{"sixteen_distinct",
-                               Entries({" 15", "  3", " 14", "  0", " 11", "  7", "  2", " 13",
-                                        "  9", "  1", " 12", "  5", " 10", "  4", "  8", "  6"})}),
+    testing::Values(
+        AssignCase{"empty", {}}, AssignCase{"one", Entries({42})},
+        AssignCase{"sixteen_equal", Entries({6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6})},
+        AssignCase{"ascending", Entries({0, 1, 9, 10, 99, 100})},
+        AssignCase{"descending", Entries({100, 50, 12, 7, 0})},
+        AssignCase{"mixed_with_equal_runs", Entries({7, 12, 7, 0, 12, 100, 7, 0, 38, 38, 7})},
+        AssignCase{"sixteen_distinct",
+                   Entries({15, 3, 14, 0, 11, 7, 2, 13, 9, 1, 12, 5, 10, 4, 8, 6})}),
     [](const testing::TestParamInfo<AssignCase>& info) { return std::string(info.param.name); });
 
 } // namespace

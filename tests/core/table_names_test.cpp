@@ -2,7 +2,6 @@
 // The names in both languages: the tables' Russian, the English the build takes from the window's
 // translation, the codes that stay the same, and the counter in each language.
 
-#include "estimator.h"
 #include "table_names.h"
 
 #include <gtest/gtest.h>
@@ -43,8 +42,9 @@ TEST(TableNames, EveryTypeKeepsItsCodeInBothLanguages) {
 }
 
 TEST(InfluencingBasesText, SaysTheCountInEitherLanguage) {
-    for (const int count : {0, 8, 840}) {
-        EXPECT_EQ(InfluencingBasesText(count, Language::Russian), InfluencingBasesText(count));
+    for (const int count : {0, 8, 525, 840}) {
+        EXPECT_EQ(InfluencingBasesText(count, Language::Russian),
+                  "Число влияющих базисов: " + std::to_string(count) + " из 840");
         EXPECT_EQ(InfluencingBasesText(count, Language::English),
                   "Bases used: " + std::to_string(count) + " of 840");
     }

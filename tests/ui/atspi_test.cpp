@@ -22,6 +22,7 @@
 #include <QDBusVariant>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -240,9 +241,9 @@ private slots:
     void dialogTypeIsACheckBoxThatSaysWhetherTicked() {
         QFETCH(bool, ticked);
         constexpr int Type = 0;
-        QTreeWidget* list = nullptr;
+        QListWidget* list = nullptr;
         find(combForm.get(), list, "CombList");
-        list->topLevelItem(Type)->setCheckState(0, ticked ? Qt::Checked : Qt::Unchecked);
+        list->item(Type)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
         combForm->show();
         QVERIFY(QTest::qWaitForWindowExposed(combForm.get()));
 

@@ -11,6 +11,7 @@
 #include "tarvel_version.h"
 #include "url_catcher.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -151,23 +152,36 @@ private slots:
         const QString text = Plain(TAboutBox::Text());
         for (const QString& part :
              {QStringLiteral("Тарвель"), QStringLiteral("Версия ") + tarvel::Version,
-              QStringLiteral("MIT"), QStringLiteral("Qt ") + qVersion(), label3->text()})
+              QStringLiteral("MIT"), QStringLiteral("Qt ") + qVersion()})
             QVERIFY2(text.contains(part), qPrintable(part));
+        TAboutBox about(form.get());
+        auto* link = about.findChild<QLabel*>("AboutLink");
+        QVERIFY(link);
+        QCOMPARE(link->text(), label3->text());
     }
 
-    // Tab reaches the link, Enter opens it; the box keeps the window usable meanwhile.
+    // Tab reaches the link on its own, which a screen reader names as a link, and Enter opens it;
+    // the box keeps the window usable meanwhile. Its text is said once, by the one label that
+    // holds it.
     void aboutLinkOpensFromTheKeyboard() {
         helpMenu()->actions().last()->trigger();
         TAboutBox* about = shown<TAboutBox>("AboutBox");
         QVERIFY(about);
         QVERIFY(!about->isModal());
         QTRY_VERIFY(about->isActiveWindow());
-        auto* text = about->findChild<QLabel*>("qt_msgbox_label");
-        QVERIFY(text);
-        text->setFocus();
-        QTest::keyClick(text, Qt::Key_Tab);
+        auto* link = about->findChild<QLabel*>("AboutLink");
+        QVERIFY(link);
+        QTRY_VERIFY(about->focusWidget());
+        for (int tab = 0; tab < 3 && about->focusWidget() != link; ++tab)
+            QTest::keyClick(about->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(about->focusWidget(), link);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(link);
+        QCOMPARE(accessible->role(), QAccessible::Link);
+        QCOMPARE(accessible->text(QAccessible::Name), label3->text());
+        QVERIFY(
+            QAccessible::queryAccessibleInterface(about)->text(QAccessible::Description).isEmpty());
         UrlCatcher browser;
-        QTest::keyClick(text, Qt::Key_Return);
+        QTest::keyClick(link, Qt::Key_Return);
         QCOMPARE(browser.opened, QList<QUrl>{QUrl(label3->text())});
     }
 };

@@ -353,7 +353,10 @@ private slots:
             QCOMPARE(text.contains(Cyrillic), language == Language::Russian);
         QVERIFY(page.toPlainText().contains(btnSelect->text()));
         QVERIFY(page.toPlainText().contains(menu->actions().constFirst()->text()));
-        QVERIFY(about.toPlainText().contains(label3->text()));
+        TAboutBox box(form.get());
+        auto* link = box.findChild<QLabel*>("AboutLink");
+        QVERIFY(link);
+        QCOMPARE(link->text(), label3->text());
     }
 
     // Every table name has an English translation, and a type keeps its four-letter code.

@@ -7,7 +7,6 @@
 #include "ClickLabel.h"
 #include "Comb.h"
 #include "DocumentCommands.h"
-#include "Panel.h"
 #include "TrackBar.h"
 #include "Unit1.h"
 #include "scripted_dialogs.h"
@@ -83,7 +82,7 @@ protected:
     std::array<QLabel*, tarvel::TraitCount> leftPoles{};
     std::array<QLabel*, tarvel::TraitCount> rightPoles{};
     QTreeWidget* listView = nullptr;
-    TPanel* panel3 = nullptr;
+    QLabel* panel3 = nullptr;
     QPushButton* btnCalc = nullptr;
     QPushButton* btnReset = nullptr;
     QPushButton* btnExit = nullptr;

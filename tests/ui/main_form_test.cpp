@@ -287,6 +287,33 @@ private slots:
         QCOMPARE(counterText(), Counter(224));
     }
 
+    // A key step tells the view of each row whose text changed, once, and of no other; its
+    // release, which changes nothing, tells it of none.
+    void keyStepNotifiesEachChangedRowOnce_data() {
+        QTest::addColumn<Ratings>("start");
+        QTest::addColumn<int>("trait");
+        QTest::newRow("every row changes") << Ratings{} << 2;
+        QTest::newRow("some rows change") << Ratings{-4, 3, 0, 0, 2} << 5;
+        QTest::newRow("a slider at its end moves nothing") << Ratings{0, 0, 4} << 2;
+    }
+    void keyStepNotifiesEachChangedRowOnce() {
+        QFETCH(Ratings, start);
+        QFETCH(int, trait);
+        setSliders(start);
+        const QStringList before = shownRows();
+        QSignalSpy changes(listView->model(), &QAbstractItemModel::dataChanged);
+        QTest::keyPress(sliders[trait], Qt::Key_Right);
+        QStringList after = shownRows();
+        QCOMPARE(after.size(), before.size());
+        int changed = 0;
+        for (qsizetype row = 0; row < after.size(); ++row)
+            changed += after[row] != before[row] ? 1 : 0;
+        QCOMPARE(changes.count(), changed);
+        QTest::keyRelease(sliders[trait], Qt::Key_Right);
+        QCOMPARE(changes.count(), changed);
+        QCOMPARE(shownRows(), after);
+    }
+
     void automaticCalculationSwitch_data() {
         QTest::addColumn<int>("clicks");
         QTest::addColumn<bool>("calcEnabled");

@@ -5,8 +5,10 @@
 #include "main_form_fixture.h"
 #include "typology_tables.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -65,7 +67,7 @@ class PresetsTest : public QObject, private MainFormFixture {
     Q_OBJECT
 
 private:
-    QTreeWidget* combList = nullptr;
+    QListWidget* combList = nullptr;
     QPushButton* btnOK = nullptr;
     QPushButton* btnCancel = nullptr;
     QPushButton* btnCombReset = nullptr;
@@ -124,12 +126,12 @@ private:
         drive();
     }
 
-    QTreeWidgetItem* listItem(int type) const { return combList->topLevelItem(type); }
+    QListWidgetItem* listItem(int type) const { return combList->item(type); }
 
     QStringList listedNames() const {
         QStringList names;
-        for (int type = 0; type < combList->topLevelItemCount(); ++type)
-            names.append(listItem(type)->text(0));
+        for (int type = 0; type < combList->count(); ++type)
+            names.append(listItem(type)->text());
         return names;
     }
 
@@ -140,7 +142,7 @@ private:
         option.rect = combList->visualItemRect(listItem(type));
         option.features =
             QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-        option.text = listItem(type)->text(0);
+        option.text = listItem(type)->text();
         const QRect box = combList->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator,
                                                             &option, combList);
         QTest::mouseClick(combList->viewport(), Qt::LeftButton, {}, box.center());
@@ -153,8 +155,8 @@ private:
 
     QList<int> checkedTypes() const {
         QList<int> checked;
-        for (int type = 0; type < combList->topLevelItemCount(); ++type)
-            if (listItem(type)->checkState(0) == Qt::Checked)
+        for (int type = 0; type < combList->count(); ++type)
+            if (listItem(type)->checkState() == Qt::Checked)
                 checked.append(type);
         return checked;
     }
@@ -228,6 +230,17 @@ private slots:
         QCOMPARE(menu->defaultAction(), menuItem(Combinations));
     }
 
+    // A screen reader hears the menu open by its active item, "Комбинации ...", at every opening.
+    void menuOpensWithItsFirstItemActive() {
+        for (int opening = 0; opening < 2; ++opening) {
+            openMenu();
+            QCOMPARE(menu->activeAction(), menuItem(Combinations));
+            QTest::keyClick(menu, Qt::Key_Down);
+            QVERIFY(menu->activeAction() != menuItem(Combinations));
+            menu->close();
+        }
+    }
+
     void menuPopsUpBelowTheSelectButton() {
         // Room below the button for the whole menu, so the menu needs no shifting to fit.
         const QRect screen = form->screen()->availableGeometry();
@@ -262,8 +275,8 @@ private slots:
         QFETCH(Choosing, how);
         if (how == Choosing::Keys) {
             openMenu();
-            // "Комбинации ..." first, then types 0 to 9; Down skips the separators.
-            for (int step = 0; step < 11; ++step)
+            // "Комбинации ..." is active, then types 0 to 9; Down skips the separators.
+            for (int step = 0; step < 10; ++step)
                 QTest::keyClick(menu, Qt::Key_Down);
             QTest::keyClick(menu, Qt::Key_Return);
         } else {
@@ -331,9 +344,22 @@ private slots:
         inCombinationDialog([&] {
             QCOMPARE(listedNames(), AllTypeNames());
             QCOMPARE(checkedTypes(), QList<int>{});
-            QVERIFY(combList->isHeaderHidden());
-            QCOMPARE(combList->columnCount(), 1);
-            QCOMPARE(combList->columnWidth(0), combList->viewport()->width());
+            QCOMPARE(combList->visualItemRect(listItem(0)).width(), combList->viewport()->width());
+            click(btnCancel);
+        });
+    }
+
+    // The list that the dialog opens on has a name and its first row is current, which a screen
+    // reader is told of once the list's own focus is; Down goes on to the second row.
+    void dialogListSaysWhereItStandsOnFocus() {
+        inCombinationDialog([&] {
+            QCOMPARE(combForm->focusWidget(), combList);
+            QCOMPARE(QAccessible::queryAccessibleInterface(combList)->text(QAccessible::Name),
+                     QStringLiteral("Типы"));
+            QCOMPARE(combList->currentRow(), 0);
+            QVERIFY(!listItem(0)->isSelected());
+            QTest::keyClick(combList, Qt::Key_Down);
+            QCOMPARE(combList->currentRow(), 1);
             click(btnCancel);
         });
     }
@@ -430,7 +456,7 @@ private slots:
         });
         showAgain();
         inCombinationDialog([&] {
-            QCOMPARE(combList->topLevelItemCount(), TypeCount);
+            QCOMPARE(combList->count(), TypeCount);
             QCOMPARE(checkedTypes(), QList<int>{3});
             click(btnCancel);
         });
@@ -475,7 +501,7 @@ private slots:
         showAgain();
         inBuiltDialog([&](TCombForm& open) {
             QCOMPARE(&open, built);
-            QCOMPARE(combList->topLevelItemCount(), TypeCount);
+            QCOMPARE(combList->count(), TypeCount);
             QCOMPARE(checkedTypes(), (QList<int>{0, 1}));
             click(open.findChild<QPushButton*>("BtnCancel"));
         });

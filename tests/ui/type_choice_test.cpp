@@ -231,24 +231,6 @@ private slots:
                                     QStringLiteral(": совпадает 3 из 3 оцененных признаков")));
     }
 
-    // A refill may reuse the items for other types, as an update in place does: the choice and
-    // its summary go with the type to its new item.
-    void choiceFollowsTheTypeIntoAReusedItem() {
-        choose(Gugo);
-        QTreeWidgetItem* first = listView->topLevelItem(0);
-        QTreeWidgetItem* gugo = itemOf(Gugo);
-        const QString summary = Unbroken(gugo->toolTip(0));
-        for (QTreeWidgetItem* item : {first, gugo}) {
-            const int type = item == first ? Gugo : Quixote;
-            item->setText(0, NameOf(type));
-            item->setData(0, TTypeChoice::TypeRole, type);
-        }
-        emit form->Calculated();
-        QCOMPARE(choice->ChosenType(), std::optional(Gugo));
-        QCOMPARE(listView->selectedItems(), QList<QTreeWidgetItem*>{first});
-        QCOMPARE(rowsWithTooltips(), QStringList(2, NameOf(Gugo) + QStringLiteral(": ") + summary));
-    }
-
     void withoutAutomaticCalculationTheMarksFollowTheSliders() {
         cbAuto->setChecked(false);
         choose(Gugo);

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QListWidget>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -44,6 +45,14 @@ class UndoTest : public QObject, private MainFormFixture {
         calculations->clear();
     }
 
+    // The leaning pole of every row is bold, and only that one.
+    void verifyBoldPolesFollowTheSliders() const {
+        for (int trait = 0; trait < tarvel::TraitCount; ++trait) {
+            QCOMPARE(leftPoles[trait]->font().bold(), sliders[trait]->value() < 0);
+            QCOMPARE(rightPoles[trait]->font().bold(), sliders[trait]->value() > 0);
+        }
+    }
+
     void keySteps(int trait, Qt::Key key, int steps) {
         for (int step = 0; step < steps; ++step)
             QTest::keyClick(sliders[trait], key);
@@ -74,11 +83,11 @@ class UndoTest : public QObject, private MainFormFixture {
 
     // Ticks the types in the combination dialog and confirms it from inside its modal loop.
     void chooseCombination(const QList<int>& types) {
-        QTreeWidget* list = nullptr;
+        QListWidget* list = nullptr;
         find(combForm.get(), list, "CombList");
         QTimer::singleShot(0, combForm.get(), [&] {
             for (int type : types)
-                list->topLevelItem(type)->setCheckState(0, Qt::Checked);
+                list->item(type)->setCheckState(Qt::Checked);
             combForm->accept();
         });
         menu->actions().constFirst()->trigger();
@@ -133,25 +142,32 @@ private slots:
             test.dropAnna();
         });
     }
+    // However many sliders a step moves, its undo and redo refresh the window once, when all of
+    // them stand: one calculation, and the list and the rows show the ratings they leave.
     void eachGestureIsOneStepThatUndoesAndRedoes() {
         QFETCH(std::function<void(UndoTest&)>, gesture);
         startWith(Boris);
+        const QStringList before = shownRows();
         gesture(*this);
         const Ratings after = shownRatings();
+        const QStringList rowsAfter = shownRows();
         QVERIFY(after != Boris);
+        QVERIFY(rowsAfter != before);
         QCOMPARE(stack->count(), 1);
 
         calculations->clear();
         action("ActionUndo")->trigger();
         QCOMPARE(shownRatings(), Boris);
-        QCOMPARE(calculations->count(), MovedSliders(after, Boris));
-        const QStringList undone = shownRows();
+        QCOMPARE(calculations->count(), 1);
+        QCOMPARE(shownRows(), before);
+        verifyBoldPolesFollowTheSliders();
 
         calculations->clear();
         action("ActionRedo")->trigger();
         QCOMPARE(shownRatings(), after);
-        QCOMPARE(calculations->count(), MovedSliders(Boris, after));
-        QVERIFY(shownRows() != undone);
+        QCOMPARE(calculations->count(), 1);
+        QCOMPARE(shownRows(), rowsAfter);
+        verifyBoldPolesFollowTheSliders();
     }
 
     void stepsOnTwoSlidersAreTwoSteps() {

@@ -1,18 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "CheckItemAccessible.h"
 
-#include "CheckList.h"
-
 #include <QKeySequence>
-#include <QTreeWidgetItem>
+#include <QListWidget>
 
-namespace {
-
-constexpr int TextColumn = 0;
-
-} // namespace
-
-TCheckItemAccessible::TCheckItemAccessible(TCheckList* list, int row) : list_(list), row_(row) {}
+TCheckItemAccessible::TCheckItemAccessible(QListWidget* list, int row) : list_(list), row_(row) {}
 
 void* TCheckItemAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::ActionInterface)
@@ -53,14 +45,14 @@ QAccessibleInterface* TCheckItemAccessible::childAt(int, int) const {
 }
 
 QString TCheckItemAccessible::text(QAccessible::Text textType) const {
-    const QTreeWidgetItem* item = Item();
-    return item && textType == QAccessible::Name ? item->text(TextColumn) : QString();
+    const QListWidgetItem* item = Item();
+    return item && textType == QAccessible::Name ? item->text() : QString();
 }
 
 void TCheckItemAccessible::setText(QAccessible::Text, const QString&) {}
 
 QRect TCheckItemAccessible::rect() const {
-    const QTreeWidgetItem* item = Item();
+    const QListWidgetItem* item = Item();
     if (!item)
         return {};
     const QRect inViewport = list_->visualItemRect(item);
@@ -75,13 +67,13 @@ QAccessible::Role TCheckItemAccessible::role() const {
 
 QAccessible::State TCheckItemAccessible::state() const {
     QAccessible::State state;
-    const QTreeWidgetItem* item = Item();
+    const QListWidgetItem* item = Item();
     if (!item) {
         state.invalid = true;
         return state;
     }
     state.checkable = true;
-    state.checked = item->checkState(TextColumn) == Qt::Checked;
+    state.checked = item->checkState() == Qt::Checked;
     state.selectable = true;
     state.selected = item->isSelected();
     state.focusable = true;
@@ -95,8 +87,8 @@ QStringList TCheckItemAccessible::actionNames() const {
 }
 
 void TCheckItemAccessible::doAction(const QString& actionName) {
-    if (QTreeWidgetItem* item = Item(); item && actionName == toggleAction())
-        TCheckList::Toggle(*item);
+    if (QListWidgetItem* item = Item(); item && actionName == toggleAction())
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
 }
 
 // Space ticks the current item, as the action does.
@@ -106,6 +98,6 @@ QStringList TCheckItemAccessible::keyBindingsForAction(const QString& actionName
     return {QKeySequence(Qt::Key_Space).toString(QKeySequence::NativeText)};
 }
 
-QTreeWidgetItem* TCheckItemAccessible::Item() const {
-    return list_ ? list_->topLevelItem(row_) : nullptr;
+QListWidgetItem* TCheckItemAccessible::Item() const {
+    return list_ ? list_->item(row_) : nullptr;
 }

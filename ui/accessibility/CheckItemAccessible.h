@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What a screen reader learns of one item of a check list: a check box named by its text, ticked
-// or not, whose default (and only) action, "Toggle", ticks or unticks it.
+// Kept for what TCheckListAccessible says Qt lacks: one item of a list with check marks as a check
+// box named by its text, ticked or not, whose default (and only) action, "Toggle", ticks or
+// unticks it.
 
 #include <QAccessible>
 #include <QPointer>
 
-class QTreeWidgetItem;
-class TCheckList;
+class QListWidget;
+class QListWidgetItem;
 
 class TCheckItemAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
 public:
-    TCheckItemAccessible(TCheckList* list, int row);
+    TCheckItemAccessible(QListWidget* list, int row);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     bool isValid() const override;
@@ -33,8 +34,8 @@ public:
     QStringList keyBindingsForAction(const QString& actionName) const override;
 
 private:
-    QTreeWidgetItem* Item() const;
+    QListWidgetItem* Item() const;
 
-    QPointer<TCheckList> list_;
+    QPointer<QListWidget> list_;
     int row_;
 };

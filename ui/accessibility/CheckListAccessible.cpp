@@ -2,11 +2,10 @@
 #include "CheckListAccessible.h"
 
 #include "CheckItemAccessible.h"
-#include "CheckList.h"
 
-#include <QHeaderView>
+#include <QListWidget>
 
-TCheckListAccessible::TCheckListAccessible(TCheckList* list)
+TCheckListAccessible::TCheckListAccessible(QListWidget* list)
     : QAccessibleWidget(list, QAccessible::List) {}
 
 // The items have no object whose end would free them.
@@ -15,16 +14,22 @@ TCheckListAccessible::~TCheckListAccessible() {
         QAccessible::deleteAccessibleInterface(id);
 }
 
+void TCheckListAccessible::ReportMarkOf(QListWidget& list, int row) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(&list, changed);
+    event.setChild(row);
+    QAccessible::updateAccessibility(&event);
+}
+
 int TCheckListAccessible::childCount() const {
-    return ChildIndexOf(List()->topLevelItemCount());
+    return List()->count();
 }
 
 QAccessibleInterface* TCheckListAccessible::child(int index) const {
-    if (index < 0 || index >= childCount())
-        return nullptr;
-    if (index < HeaderEntries)
-        return QAccessible::queryAccessibleInterface(List()->header());
-    return Item(index - HeaderEntries);
+    return index >= 0 && index < childCount() ? Item(index) : nullptr;
 }
 
 int TCheckListAccessible::indexOfChild(const QAccessibleInterface* child) const {
@@ -35,20 +40,20 @@ int TCheckListAccessible::indexOfChild(const QAccessibleInterface* child) const 
 }
 
 QAccessibleInterface* TCheckListAccessible::childAt(int x, int y) const {
-    const TCheckList* list = List();
-    QTreeWidgetItem* item = list->itemAt(list->viewport()->mapFromGlobal(QPoint(x, y)));
-    return item ? Item(list->indexOfTopLevelItem(item)) : nullptr;
+    const QListWidget* list = List();
+    QListWidgetItem* item = list->itemAt(list->viewport()->mapFromGlobal(QPoint(x, y)));
+    return item ? Item(list->row(item)) : nullptr;
 }
 
 QAccessibleInterface* TCheckListAccessible::focusChild() const {
-    const TCheckList* list = List();
+    const QListWidget* list = List();
     if (!list->hasFocus() || !list->currentItem())
         return nullptr;
-    return Item(list->indexOfTopLevelItem(list->currentItem()));
+    return Item(list->currentRow());
 }
 
-TCheckList* TCheckListAccessible::List() const {
-    return static_cast<TCheckList*>(widget());
+QListWidget* TCheckListAccessible::List() const {
+    return static_cast<QListWidget*>(widget());
 }
 
 // Made once per row, so that a screen reader meets the same item every time it asks.

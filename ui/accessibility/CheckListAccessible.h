@@ -1,24 +1,23 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What a screen reader learns of a check list: a list of check boxes, each named by its text,
-// saying whether it is ticked, with a default action "Toggle" that ticks or unticks it. Qt's own
-// items of a tree view offer a "Toggle" that only selects the row, and reach AT-SPI as table cells
-// that never say they can be ticked.
+// Kept because Qt 6.4's AT-SPI bridge passes no checkable state for a list's items, and their
+// "Toggle" only selects the row: a list widget whose items carry check marks reaches a screen
+// reader as a list of check boxes, each named by its text, saying whether it is ticked, with a
+// default action "Toggle" that ticks or unticks it.
 
 #include <QAccessibleWidget>
 #include <QHash>
 
-class TCheckList;
+class QListWidget;
 
 class TCheckListAccessible : public QAccessibleWidget {
 public:
-    explicit TCheckListAccessible(TCheckList* list);
+    explicit TCheckListAccessible(QListWidget* list);
     ~TCheckListAccessible() override;
 
-    // A tree view numbers its items for screen readers after its header, hidden or not, and its
-    // focus and selection events name items by that number; the list keeps the same numbering,
-    // its header first.
-    static int ChildIndexOf(int row) { return row + HeaderEntries; }
+    // Tells a screen reader that the mark of the item in `row` changed, which it cannot see
+    // otherwise.
+    static void ReportMarkOf(QListWidget& list, int row);
 
     int childCount() const override;
     QAccessibleInterface* child(int index) const override;
@@ -27,10 +26,8 @@ public:
     QAccessibleInterface* focusChild() const override;
 
 private:
-    static constexpr int HeaderEntries = 1;
-
-    TCheckList* List() const;
+    QListWidget* List() const;
     QAccessibleInterface* Item(int row) const;
 
-    mutable QHash<int, QAccessible::Id> items_; // by row
+    mutable QHash<int, QAccessible::Id> items_; // by row, which is the item's child index
 };

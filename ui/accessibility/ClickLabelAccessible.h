@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What a screen reader learns of a click label: a link named by its text, with a press action
-// that clicks it.
+// Kept because Qt presents a label as static text without a press action: a click label reaches
+// a screen reader as a link named by its text, with a press action that clicks it.
 
 #include "PressableAccessible.h"
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What a screen reader learns of a menu button: a push button named by its caption that says it
-// opens a pop-up, and whose press action clicks it as the mouse does, so that the menu opens.
-// (Qt's own button interface says so only of a button given its menu by QPushButton::setMenu.)
+// Kept because Qt's button interface says that a button opens a pop-up only of one given its menu
+// by QPushButton::setMenu (see MenuButton.h). A menu button reaches a screen reader as a push
+// button named by its caption that says it opens a pop-up, and whose press action clicks it as the
+// mouse does, so that the menu opens.
 
 #include "PressableAccessible.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // What each pole of a trait looks like in a person, in a sentence or two: the tooltip and the
-// accessible description of the pole labels. All of that wording lives in PoleDescriptions.cpp.
+// accessible description of the pole labels, translated from the core's table.
 
 #include <QString>
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// What a screen reader learns of a control that it can press: its caption as its name, unless it
-// is given an accessible name, and a first action, the press, that does what a click does.
+// Kept because Qt gives a label no press action and a menu button's press waits for its menu (see
+// ClickLabel.h, MenuButton.h). What a screen reader learns of a control that it can press: its
+// caption as its name, unless it is given an accessible name, and a first action, the press, that
+// does what a click does.
 
 #include <QAccessibleWidget>
 

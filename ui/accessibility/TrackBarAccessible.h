@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+// Kept because Qt's slider interface reads the value as a bare number, without the pole's words.
 // What a screen reader learns of a track bar: a slider named after its two poles, whose value it
 // reads in words (the leaning pole and the rating) and whose position it may set.
 

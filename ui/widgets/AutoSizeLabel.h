@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+// Kept because Qt's label, refitted to its text, always grows to the right.
 // A label that keeps itself sized to its text: when its font changes it fits again, holding its
 // right edge if the text is right-aligned and its left edge otherwise. Qt's label sized by
 // adjustSize() would always hold its left edge.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+// Kept because Qt's item delegate draws no bar.
 // Paints item-view cells as Qt's own delegate does, and in a cell that carries a percentage a bar
 // beside its right-aligned number: over a faint trough, the bar grows from the cell's leading edge
 // towards the number and stops short of the widest one, so the number stands on the row's own

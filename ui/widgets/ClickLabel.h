@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A label that reports a click: a left-button press and release over it, or Enter or Space while
-// it has the keyboard focus, which Tab gives it and a focus frame shows. A screen reader meets it
-// as a link it can press. Qt's label with a link differs in what users meet: Space does not open
-// it, a mouse click takes the focus, the focused link shows as selected text rather than framed,
-// and a screen reader hears a plain label without a press action. Its text is drawn as a plain
-// label draws it, for one that takes the focus Qt draws through a rich-text document, placed half
-// a pixel otherwise at a device pixel ratio of 2.
+// Kept because Qt's link in a label is silent to a screen reader when Tab reaches it, and Space
+// does not open it. A label that reports a click: a left-button press and release over it, or
+// Enter or Space while it has the keyboard focus, which Tab gives it and a focus frame shows. A
+// screen reader meets it as a link it can press. Its text is drawn as a plain label draws it, for
+// one that takes the focus Qt draws through a rich-text document, placed half a pixel otherwise at
+// a device pixel ratio of 2.
 
 #include <QLabel>
 

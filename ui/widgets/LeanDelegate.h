@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+// Kept because Qt's item delegate draws no bar.
 // Paints item-view cells as Qt's own delegate does, with a small bar under the text of a cell that
 // carries a rating: from the cell's middle towards the pole the rating leans to, as long as the
 // rating is strong, so a row of ratings reads at a glance. The bar keeps the contrast a graphic

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A push button that shows the arrow of a button with a menu, while opening the menu stays with
-// the handler of its click. (QPushButton::setMenu would open the menu itself, modally and on the
-// press.)
+// Kept because QPushButton::setMenu opens the menu modally, so a screen reader's press on the
+// button would not return until the menu closed. A push button that shows the arrow of a button
+// with a menu, while opening the menu stays with the handler of its click.
 
 #include <QPushButton>
 

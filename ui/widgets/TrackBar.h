@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+// Kept because QSlider has no selection range and raises nothing when a key press ends.
 // A horizontal track bar on QSlider: a sunken channel with ticks below it, a highlighted selection
 // range, a change signal that follows every move and closes every key or mouse press, poles whose
 // names a screen reader says, its position in words as its tooltip, and a focus frame that stands

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+// Kept because Qt has no widget that draws a tick, a cross or a dot in the palette's text colour.
 // The small sign beside a trait row that tells how the row's rating stands to a chosen type: a
 // tick where it agrees, a cross where it contradicts, a dot where the trait is open, nothing while
 // no type is chosen. Shape and colour differ, so it reads without colour too; the colours come

@@ -98,14 +98,17 @@ class Core {
     return { influencingBases: out[0], entries };
   }
 
-  // The type and pole names in a language of Languages: the tables' own in Russian, the window's
-  // translation in English.
+  // The type and pole names and each trait's pair of pole descriptions in a language of
+  // Languages: the tables' own in Russian, the window's translation in English.
   tableNames(language) {
     const names = this.#string(this.#core.tarvel_table_names(this.#language(language))).split('\n');
+    const descriptions = names.slice(TypeCount + 2 * TraitCount, TypeCount + 4 * TraitCount);
     return {
       types: names.slice(0, TypeCount),
       leftPoles: names.slice(TypeCount, TypeCount + TraitCount),
       rightPoles: names.slice(TypeCount + TraitCount, TypeCount + 2 * TraitCount),
+      poleDescriptions: Array.from({ length: TraitCount }, (_, trait) =>
+        descriptions.slice(2 * trait, 2 * trait + 2)),
     };
   }
 

@@ -27,11 +27,12 @@ function format(text, ...values) {
 }
 
 class Texts {
-  // `names`: the types, the left poles and the right poles, as Core.tableNames gives them.
-  constructor(language, { texts, poleDescriptions }, names) {
+  // `names`: the types, the left poles, the right poles and the poles' descriptions, as
+  // Core.tableNames gives them.
+  constructor(language, { texts }, names) {
     this.language = language;
     this.texts = texts;
-    this.poleDescriptions = poleDescriptions;
+    this.poleDescriptions = names.poleDescriptions;
     this.names = names;
   }
 

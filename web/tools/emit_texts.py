@@ -1,19 +1,16 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Writes the page's texts for one language as JSON: its own texts, the window's texts it shares
-and the pole descriptions in trait order. The window's texts come from the translation file and
-the window's sources, so the page has no copy of its own; the names of types and poles and the
-basis counter the page takes from the core, which speaks the same translation.
+"""Writes the page's texts for one language as JSON: its own texts and the window's texts it
+shares. The window's texts come from the translation file, so the page has no copy of its own; the
+names of types and poles, their descriptions and the basis counter the page takes from the core,
+which speaks the same translation.
 
-Usage: emit_texts.py LANGUAGE TS_FILE POLE_DESCRIPTIONS_CPP WINDOW_TEXTS_JSON PAGE_TEXTS_JSON OUTPUT
+Usage: emit_texts.py LANGUAGE TS_FILE WINDOW_TEXTS_JSON PAGE_TEXTS_JSON OUTPUT
 """
 
 import json
-import re
 import sys
 import xml.etree.ElementTree as ElementTree
-
-POLE_CONTEXT = "PoleDescriptions"
 
 
 def read_translations(ts_path):
@@ -29,25 +26,7 @@ def read_translations(ts_path):
     return contexts
 
 
-def unescape_cpp(literal):
-    return re.sub(r"\\(.)", lambda m: {"n": "\n", "t": "\t"}.get(m.group(1), m.group(1)), literal)
-
-
-def read_pole_descriptions(cpp_path):
-    """The descriptions' source texts in the order the file lists them: trait by trait, left pole
-    first, with the adjacent string literals of each joined."""
-    with open(cpp_path, encoding="utf-8") as source:
-        code = source.read()
-    marks = re.findall(
-        r'QT_TRANSLATE_NOOP\(\s*"' + POLE_CONTEXT + r'",\s*((?:"(?:\\.|[^"\\])*"\s*)+)\)', code)
-    texts = ["".join(unescape_cpp(part) for part in re.findall(r'"((?:\\.|[^"\\])*)"', mark))
-             for mark in marks]
-    if not texts or len(texts) % 2:
-        sys.exit(f"{cpp_path}: expected a left and a right description per trait, found {len(texts)} texts")
-    return [texts[i:i + 2] for i in range(0, len(texts), 2)]
-
-
-def main(language, ts_path, poles_path, window_texts_path, page_texts_path, output_path):
+def main(language, ts_path, window_texts_path, page_texts_path, output_path):
     contexts = read_translations(ts_path)
 
     def worded(context, source):
@@ -65,15 +44,11 @@ def main(language, ts_path, poles_path, window_texts_path, page_texts_path, outp
             sys.exit(f"{page_texts_path}: \"{key}\" is the window's text, not the page's")
         texts[key] = worded(context, source)
 
-    descriptions = [[worded(POLE_CONTEXT, text) for text in pair]
-                    for pair in read_pole_descriptions(poles_path)]
-
     with open(output_path, "w", encoding="utf-8") as output:
-        json.dump({"texts": texts, "poleDescriptions": descriptions},
-                  output, ensure_ascii=False, separators=(",", ":"))
+        json.dump({"texts": texts}, output, ensure_ascii=False, separators=(",", ":"))
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 7:
+    if len(sys.argv) != 6:
         sys.exit(__doc__)
     main(*sys.argv[1:])
