@@ -59,6 +59,7 @@ inline QStringList TabStopsAfterBtnCalc() {
           << "Label3"
           << "BtnSelect"
           << "CBAuto"
+          << "Panel3"
           << "CBLight";
     return stops;
 }

@@ -3,6 +3,7 @@
 
 #include "AccessibleFactory.h"
 #include "PanelAccessible.h"
+#include "Tones.h"
 
 #include <QPainter>
 #include <QTextLayout>
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr int BevelWidth = 1;
+constexpr int FocusFrameWidth = 1;
 
 } // namespace
 
@@ -25,6 +27,13 @@ void TPanel::paintEvent(QPaintEvent*) {
     qDrawShadePanel(&painter, rect(), palette(), true, BevelWidth);
     qDrawShadePanel(&painter, rect().adjusted(BevelWidth, BevelWidth, -BevelWidth, -BevelWidth),
                     palette(), false, BevelWidth);
+    if (hasFocus()) {
+        const int bevels = 2 * BevelWidth;
+        qDrawPlainRect(&painter, rect().adjusted(bevels, bevels, -bevels, -bevels),
+                       DistinctTone(palette().color(QPalette::Highlight),
+                                    palette().color(QPalette::Window), MinGraphicContrast),
+                       FocusFrameWidth);
+    }
 
     // One line, centred in the contents and cut at their edges.
     const QRect area = contentsRect();

@@ -8,7 +8,9 @@
 // - the caption stands centred to the fraction of a pixel, where Qt's label rounds its place,
 //   half a pixel off at a device pixel ratio of 2;
 // - a panel whose caption says something reads as that text (the basis counter), one with a blank
-//   caption as a plain container of its controls, where Qt would present a blank label.
+//   caption as a plain container of its controls, where Qt would present a blank label;
+// - a panel that takes the focus (the basis counter, so that the keyboard reaches it) shows it in a
+//   frame inside its bevels, in the highlight or the nearest tone to it that stands out.
 
 #include <QLabel>
 
