@@ -926,6 +926,10 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
         <translation>Type probabilities</translation>
     </message>
     <message>
+        <source>Сдвинуто ползунков: %1</source>
+        <translation>Sliders moved: %1</translation>
+    </message>
+    <message>
         <source>%1, уверенность %2 из %3</source>
         <translation>%1, confidence %2 of %3</translation>
     </message>

@@ -29,6 +29,8 @@ TResultHelp::TResultHelp(QWidget* parent) : QDialog(parent) {
     auto* page = new QTextBrowser(this);
     page->setObjectName("ResultHelpPage");
     page->setHtml(Page());
+    // A caret in the read-only page, so that a screen reader reads it line by line with the arrows.
+    page->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

@@ -12,6 +12,7 @@
 #include "ControlTips.h"
 #include "DesignFont.h"
 #include "DocumentCommands.h"
+#include "FocusLabel.h"
 #include "FocusedButton.h"
 #include "HelpMenu.h"
 #include "MainFormDesign.h"
@@ -20,6 +21,8 @@
 #include "PoleDescriptions.h"
 #include "ProgramIcon.h"
 #include "RatingsHistory.h"
+#include "ResultView.h"
+#include "SpokenNotice.h"
 #include "SpokenTexts.h"
 #include "TableTexts.h"
 #include "TrackBar.h"
@@ -79,7 +82,7 @@ void SetTextColour(QLabel& label, const QColor& colour) {
 }
 
 QTreeWidget* NewListView(QWidget* parent) {
-    QTreeWidget* view = Placed(new QTreeWidget(parent), "ListView", ListViewPlace);
+    QTreeWidget* view = Placed(new TResultView(parent), "ListView", ListViewPlace);
     view->setHeaderLabels({TMainForm::tr(TypeColumnCaption), TMainForm::tr(PercentColumnCaption)});
     view->headerItem()->setTextAlignment(PercentColumn, Qt::AlignRight | Qt::AlignVCenter);
     view->setRootIsDecorated(false);
@@ -190,9 +193,11 @@ void TMainForm::CreateControls() {
     BtnSelect = Placed(new TMenuButton(tr(BtnSelectCaption), client), "BtnSelect", BtnSelectPlace);
     CBAuto = NewCheckBox(client, "CBAuto", tr(CBAutoCaption), CBAutoPlace);
     CBAuto->setChecked(true);
-    Panel3 = NewPanel<QLabel>(client, "Panel3", Panel3Place);
+    Panel3 = NewPanel<TFocusLabel>(client, "Panel3", Panel3Place);
     Panel3->setAlignment(Qt::AlignCenter);
+    Panel3->setFocusPolicy(Qt::TabFocus); // the counter, reached from the keyboard
     CBLight = NewCheckBox(client, "CBLight", tr(CBLightCaption), CBLightPlace);
+    CBLight->setAccessibleName(CBLight->text().trimmed()); // the caption ends in a blank
     SetToolTip(*BtnCalc, tr(tips::BtnCalc));
     SetToolTip(*BtnReset, tr(tips::BtnReset));
     SetToolTip(*BtnExit, tr(tips::BtnExit));
@@ -332,6 +337,16 @@ TTrackBar* TMainForm::Slider(int trait) const {
 // undo.
 void TMainForm::SetSliders(const tarvel::RatingArray& ratings) {
     History->Set(ratings);
+}
+
+// The sliders move out of sight of a screen reader, whose focus is on the menu or the dialog: it
+// hears how many moved.
+void TMainForm::Preset(const tarvel::RatingArray& ratings) {
+    int moved = 0;
+    for (int trait = 0; trait < tarvel::TraitCount; ++trait)
+        moved += Slider(trait)->value() != ratings[trait] ? 1 : 0;
+    SetSliders(ratings);
+    TSpokenNotice::Say(*this, spoken::Translated(spoken::SlidersMoved).arg(moved));
 }
 
 TAutoSizeLabel* TMainForm::LeftPoleLabel(int trait) const {
@@ -500,7 +515,7 @@ void TMainForm::N1Click() {
     if (combForm.exec() != QDialog::Accepted)
         return;
     const QList<int> ticked = combForm.CheckedTypes();
-    SetSliders(tarvel::CombinationPreset({ticked.data(), static_cast<std::size_t>(ticked.size())}));
+    Preset(tarvel::CombinationPreset({ticked.data(), static_cast<std::size_t>(ticked.size())}));
 }
 
 // Every row is brought up to date, whichever slider moved. An undo or a redo runs this once, when
@@ -524,5 +539,5 @@ void TMainForm::TrackBar1Change() {
 
 // The sliders go to the type's poles in trait order, each moved one raising its change.
 void TMainForm::Type1Click(const QAction& item) {
-    SetSliders(tarvel::TypePreset(item.data().toInt()));
+    Preset(tarvel::TypePreset(item.data().toInt()));
 }

@@ -80,6 +80,7 @@ private:
     void ToneAboutPanel();
     TTrackBar* Slider(int trait) const;
     void SetSliders(const tarvel::RatingArray& ratings);
+    void Preset(const tarvel::RatingArray& ratings);
     TAutoSizeLabel* LeftPoleLabel(int trait) const;
     TAutoSizeLabel* RightPoleLabel(int trait) const;
 

@@ -58,6 +58,7 @@ inline QStringList TabStopsAfterBtnCalc() {
           << "Label3"
           << "BtnSelect"
           << "CBAuto"
+          << "Panel3"
           << "CBLight";
     return stops;
 }

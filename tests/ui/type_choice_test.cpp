@@ -342,9 +342,11 @@ private slots:
         QAccessibleTableInterface* table =
             QAccessible::queryAccessibleInterface(listView)->tableInterface();
         QVERIFY(table);
+        // Shown wherever the row is hovered, said once: by the type's cell.
         for (int column = 0; column < listView->columnCount(); ++column) {
             QCOMPARE(Unbroken(item->toolTip(column)), summary);
-            QCOMPARE(table->cellAt(row, column)->text(QAccessible::Description), summary);
+            QCOMPARE(table->cellAt(row, column)->text(QAccessible::Description),
+                     column == 0 ? summary : QString());
         }
         QCOMPARE(rowsWithTooltips().size(), listView->columnCount()); // that row alone
     }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // What a screen reader says for the controls of the main window that show no words of their own:
-// the names and values of the trait sliders, which their tooltips show too, and the name of the
-// result list. All of that wording lives here.
+// the names and values of the trait sliders, which their tooltips show too, the name of the
+// result list and what a preset moved. All of that wording lives here.
 
 #include <QString>
 
@@ -13,6 +13,8 @@ inline constexpr char NoRating[] = QT_TRANSLATE_NOOP("spoken", "нет оцен�
 inline constexpr char RatingFormat[] = QT_TRANSLATE_NOOP(
     "spoken", "%1, уверенность %2 из %3"); // the leaning pole, the rating, its maximum
 inline constexpr char ResultListName[] = QT_TRANSLATE_NOOP("spoken", "Вероятности типов");
+inline constexpr char SlidersMoved[] =
+    QT_TRANSLATE_NOOP("spoken", "Сдвинуто ползунков: %1"); // by a preset
 
 // One of the texts above in the user's language.
 QString Translated(const char* text);

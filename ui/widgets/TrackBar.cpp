@@ -2,6 +2,7 @@
 #include "TrackBar.h"
 
 #include "AccessibleFactory.h"
+#include "SpokenNotice.h"
 #include "SpokenTexts.h"
 #include "Tones.h"
 #include "TrackBarAccessible.h"
@@ -30,6 +31,7 @@ TTrackBar::TTrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QAbstractSlider::valueChanged, this, &TTrackBar::Changed);
     connect(this, &QAbstractSlider::valueChanged, this, &TTrackBar::ShowValueInToolTip);
+    connect(this, &QAbstractSlider::valueChanged, this, &TTrackBar::SayValue);
 }
 
 void TTrackBar::SetSelection(int selStart, int selEnd) {
@@ -61,6 +63,12 @@ void TTrackBar::ShowValueInToolTip() {
     setToolTip(SpokenValue());
     if (QToolTip::isVisible() && underMouse())
         QToolTip::showText(QCursor::pos(), toolTip(), this);
+}
+
+// Only the user's own moves are said: a preset moving fifteen bars says what it did itself.
+void TTrackBar::SayValue() {
+    if (hasFocus())
+        TSpokenNotice::Say(*this, SpokenValue());
 }
 
 // The style draws only the thumb: its own grooves may fill the stretch before the thumb, which

@@ -3,8 +3,9 @@
 // Kept because QSlider has no selection range and raises nothing when a key press ends.
 // A horizontal track bar on QSlider: a sunken channel with ticks below it, a highlighted selection
 // range, a change signal that follows every move and closes every key or mouse press, poles whose
-// names a screen reader says, its position in words as its tooltip, and a focus frame that stands
-// out from the window in any palette.
+// names a screen reader says, its position in words as its tooltip and as a notice to screen
+// readers on every move the user makes, and a focus frame that stands out from the window in any
+// palette.
 
 #include <QSlider>
 #include <QString>
@@ -52,6 +53,8 @@ private:
     // that stands out from the window.
     QColor FocusFrameColour() const;
     void ShowValueInToolTip();
+    // A screen reader hears the new position in words, as the tooltip shows it.
+    void SayValue();
 
     int selStart_ = 0;
     int selEnd_ = 0;

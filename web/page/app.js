@@ -46,9 +46,12 @@ const sharing = new Sharing({
   downloadButton: byId('download'), uploadButton: byId('upload'), fileInput: byId('file'),
 }, core, { ratings: () => ratings, texts: () => texts, apply, refuse });
 
+// A preset, a file or a link sets the ratings at once: a screen reader hears how many sliders moved.
 function apply(newRatings) {
+  const moved = newRatings.filter((rating, trait) => rating !== ratings[trait]).length;
   ratings = [...newRatings];
   update(true);
+  byId('announcement').textContent = texts.get('slidersMoved', moved);
 }
 
 // Why a text was refused, kept as wording so that a switch of language words it again.

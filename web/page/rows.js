@@ -55,6 +55,9 @@ class TraitRow {
       element('span', null, ticks);
     this.value = element('output', 'value', scale);
     this.value.htmlFor = this.slider.id;
+    // The slider's own value text says the rating in words; an output is a live region of its own,
+    // and fifteen of them would each speak after a preset.
+    this.value.setAttribute('aria-live', 'off');
 
     this.descriptions = element('div', 'descriptions', row);
     this.descriptions.id = `about-${trait}`;
