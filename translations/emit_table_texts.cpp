@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Writes the core's type and pole names as a C++ file of QT_TRANSLATE_NOOP marks, which lupdate
-// reads in place of the core's own Qt-free tables. Usage: tarvel-emit-table-texts OUTPUT.cpp
+// Writes the core's type and pole names and its comparison texts as a C++ file of QT_TRANSLATE_NOOP
+// marks, which lupdate reads in place of the core's own Qt-free tables. Usage:
+// tarvel-emit-table-texts OUTPUT.cpp
 
+#include "comparison_words.h"
 #include "table_names.h"
 #include "typology_tables.h"
 
@@ -22,11 +24,11 @@ std::string Quoted(std::string_view text) {
     return quoted + '"';
 }
 
-template <typename Names> void Emit(std::ofstream& out, const char* what, const Names& names) {
+template <typename Names>
+void Emit(std::ofstream& out, const char* what, const char* context, const Names& names) {
     out << "// " << what << "\n";
     for (std::string_view name : names)
-        out << "QT_TRANSLATE_NOOP(\"" << tarvel::TableTextsContext << "\", " << Quoted(name)
-            << "),\n";
+        out << "QT_TRANSLATE_NOOP(\"" << context << "\", " << Quoted(name) << "),\n";
 }
 
 } // namespace
@@ -37,11 +39,13 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-    out << "// Generated from core/typology_tables.h for lupdate; not compiled.\n"
+    out << "// Generated from the core's tables and texts for lupdate; not compiled.\n"
            "static const char* const TableTexts[] = {\n";
-    Emit(out, "type names", tarvel::TypeNames);
-    Emit(out, "left poles", tarvel::LeftPoleNames);
-    Emit(out, "right poles", tarvel::RightPoleNames);
+    Emit(out, "type names", tarvel::TableTextsContext, tarvel::TypeNames);
+    Emit(out, "left poles", tarvel::TableTextsContext, tarvel::LeftPoleNames);
+    Emit(out, "right poles", tarvel::TableTextsContext, tarvel::RightPoleNames);
+    Emit(out, "the comparison's summaries", tarvel::ComparisonWordsContext,
+         tarvel::comparison_words::All);
     out << "};\n";
     out.close();
     if (!out) {

@@ -75,6 +75,30 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
         <translation>%1 of %2 lean to %3, the others not rated</translation>
     </message>
     <message>
+        <source>большинство: %1 из %2 за %3</source>
+        <translation>majority: %1 of %2 lean to %3</translation>
+    </message>
+    <message>
+        <source>расходятся: %1 против %2</source>
+        <translation>split: %1 against %2</translation>
+    </message>
+    <message>
+        <source>чаще всего: %1 — %2 из %3</source>
+        <translation>most often: %1 — %2 of %3</translation>
+    </message>
+    <message>
+        <source>чаще всего: %1 — по %2 из %3</source>
+        <translation>most often: %1 — %2 of %3 each</translation>
+    </message>
+    <message>
+        <source>альфа Криппендорфа: %1 (оценщиков: %2, оценок: %3)</source>
+        <translation>Krippendorff’s alpha: %1 (%2 raters, %3 ratings)</translation>
+    </message>
+    <message>
+        <source>альфа Криппендорфа не определена: ни один признак не оценён дважды по-разному</source>
+        <translation>Krippendorff’s alpha is undefined: no trait is rated twice with different ratings</translation>
+    </message>
+    <message>
         <source>расходятся: %1 за %2, %3 за %4</source>
         <translation>disagree: %1 for %2, %3 for %4</translation>
     </message>
