@@ -46,6 +46,7 @@ constexpr int MinTraitRows = 3;
 constexpr int CellPadding = 8; // pixels beside a cell's text
 constexpr int TraitLines = 2;  // an agreement phrase wraps into two lines at most
 constexpr int MaxTypeLines = 6;
+constexpr int FrameGuessLines = 3; // a title bar and the frame's edges, in lines of text
 
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
@@ -141,7 +142,7 @@ void TCompareForm::CreateControls() {
     btnRemove_ = NewButton(this, "BtnRemove", tr("&Убрать столбец"));
     btnRemoveAll_ = NewButton(this, "BtnRemoveAll", tr("Убрать &все"));
     btnCopy_ = NewButton(this, "BtnCopy", tr("&Копировать"));
-    btnSaveChart_ = NewButton(this, "BtnSaveChart", tr("Сохранить &диаграмму…"));
+    btnSaveChart_ = NewButton(this, "BtnSaveChart", tr("Со&хранить диаграмму…"));
     btnSaveChart_->setToolTip(tr("Оценки всех признаков одной картинкой PNG"));
     btnClose_ = NewButton(this, "BtnClose", tr("&Закрыть"));
 
@@ -229,6 +230,22 @@ void TCompareForm::CreateControls() {
 }
 
 void TCompareForm::AddFiles(const QStringList& paths) {
+    const QStringList problems = PutFiles(paths);
+    Rebuild();
+    ShowProblems(problems);
+}
+
+// The window is sized to the files it shows, so it opens once they are read, before any message.
+void TCompareForm::StartComparison(const QStringList& paths) {
+    columns_.clear();
+    shown_.clear();
+    const QStringList problems = PutFiles(paths);
+    Rebuild();
+    ShowBeside();
+    ShowProblems(problems);
+}
+
+QStringList TCompareForm::PutFiles(const QStringList& paths) {
     QStringList problems;
     for (const QString& path : paths) {
         TRaterFileReading reading = ReadRaterFile(path);
@@ -236,7 +253,10 @@ void TCompareForm::AddFiles(const QStringList& paths) {
         for (TRater& rater : reading.raters)
             PutColumn(std::move(rater));
     }
-    Rebuild();
+    return problems;
+}
+
+void TCompareForm::ShowProblems(const QStringList& problems) {
     if (!problems.isEmpty())
         commands_.Dialogs().ShowProblem(
             this, tr("Не удалось добавить в сравнение:\n%1").arg(problems.join(u'\n')));
@@ -301,11 +321,13 @@ void TCompareForm::RemoveColumn(int rating) {
     Rebuild();
 }
 
+// Each time it opens it fits what it shows; it keeps the place the user gave it.
 void TCompareForm::ShowBeside() {
-    if (!placed_) {
-        placed_ = true;
+    if (!isVisible()) {
         resize(FittingSize());
-        PlaceBeside(*this, mainWindow_);
+        if (!placed_)
+            PlaceBeside(*this, mainWindow_);
+        placed_ = true;
     }
     show();
     raise();
@@ -315,7 +337,10 @@ void TCompareForm::ShowBeside() {
 // Every trait and as many raters as the screen's available area holds, and never more than it.
 QSize TCompareForm::FittingSize() const {
     const QRect available = mainWindow_.screen()->availableGeometry();
-    const QSize frame = mainWindow_.frameGeometry().size() - mainWindow_.geometry().size();
+    // The main window's frame, or before the window manager has framed it, a title bar's worth.
+    QSize frame = mainWindow_.frameGeometry().size() - mainWindow_.geometry().size();
+    if (frame.isEmpty())
+        frame = QSize(0, FrameGuessLines * fontMetrics().height());
     int tableWidth = 2 * traits_->frameWidth() + traits_->verticalHeader()->width() +
                      traits_->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < traits_->columnCount(); ++column)

@@ -47,6 +47,8 @@ public:
     // per row, or anew into its columns when they are there already; what cannot be read is named
     // with its reason in one message, and the rest is still added.
     void AddFiles(const QStringList& paths);
+    // A new comparison of the files, the window shown beside the main window.
+    void StartComparison(const QStringList& paths);
     // The main window's ratings as they are now, in a column of their own: added once, brought up
     // to date on every further call.
     void AddMainWindowRatings();
@@ -77,6 +79,9 @@ protected:
 private:
     void CreateControls();
     void PutColumn(TRater column);
+    // Reads the files into columns; returns what could not be read, worded.
+    QStringList PutFiles(const QStringList& paths);
+    void ShowProblems(const QStringList& problems);
     void Rebuild();
     // `fresh` tells the columns that show another rater or title than before.
     void FillTraits(const tarvel::RatingsComparison& comparison, const QStringList& titles,

@@ -316,10 +316,7 @@ void TMainForm::CompareRatings() {
 
 // Files chosen here start a new comparison; the comparison window's own command adds to it.
 void TMainForm::CompareFiles(const QStringList& paths) {
-    TCompareForm& form = CompareForm();
-    form.ShowBeside();
-    form.RemoveAll();
-    form.AddFiles(paths);
+    CompareForm().StartComparison(paths);
 }
 
 TTrackBar* TMainForm::Slider(int trait) const {
