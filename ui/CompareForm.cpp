@@ -46,7 +46,7 @@ constexpr int MinTraitRows = 3;
 constexpr int CellPadding = 8; // pixels beside a cell's text
 constexpr int TraitLines = 2;  // an agreement phrase wraps into two lines at most
 constexpr int MaxTypeLines = 6;
-constexpr int FrameGuessLines = 3; // a title bar and the frame's edges, in lines of text
+constexpr int FrameGuessLines = 4; // a title bar and the frame's edges, in lines of text
 
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
@@ -326,7 +326,7 @@ void TCompareForm::ShowBeside() {
     if (!isVisible()) {
         resize(FittingSize());
         if (!placed_)
-            PlaceBeside(*this, mainWindow_);
+            PlaceBeside(*this, mainWindow_, FrameGuess());
         placed_ = true;
     }
     show();
@@ -334,13 +334,16 @@ void TCompareForm::ShowBeside() {
     activateWindow();
 }
 
+// The main window's frame, or before the window manager has framed it, a title bar's worth.
+QSize TCompareForm::FrameGuess() const {
+    const QSize frame = mainWindow_.frameGeometry().size() - mainWindow_.geometry().size();
+    return frame.isEmpty() ? QSize(0, FrameGuessLines * fontMetrics().height()) : frame;
+}
+
 // Every trait and as many raters as the screen's available area holds, and never more than it.
 QSize TCompareForm::FittingSize() const {
     const QRect available = mainWindow_.screen()->availableGeometry();
-    // The main window's frame, or before the window manager has framed it, a title bar's worth.
-    QSize frame = mainWindow_.frameGeometry().size() - mainWindow_.geometry().size();
-    if (frame.isEmpty())
-        frame = QSize(0, FrameGuessLines * fontMetrics().height());
+    const QSize frame = FrameGuess();
     int tableWidth = 2 * traits_->frameWidth() + traits_->verticalHeader()->width() +
                      traits_->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < traits_->columnCount(); ++column)

@@ -97,6 +97,7 @@ private:
     void ShowChosen(int column);
     void UpdateButtons();
     QSize FittingSize() const;
+    QSize FrameGuess() const;
 
     // What a table column shows, to tell whether it must be filled anew.
     struct TShownColumn {
