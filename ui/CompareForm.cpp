@@ -40,7 +40,7 @@
 namespace {
 
 // The agreement column wraps its words within this many average characters.
-constexpr int SummaryColumnCharacters = 26;
+constexpr int SummaryColumnCharacters = 34;
 // Rows a table keeps in view however small the window is made.
 constexpr int MinTraitRows = 3;
 constexpr int CellPadding = 8; // pixels beside a cell's text
