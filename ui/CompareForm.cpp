@@ -150,6 +150,10 @@ void TCompareForm::CreateControls() {
     types_ = NewTable(this, "TypesTable", tr("Вероятные типы"));
     traits_->setRowCount(tarvel::TraitCount);
     types_->setRowCount(TypesRowCount);
+    // The frozen views repeat the tables' first columns for the eye; a screen reader finds them
+    // in the tables, and names them so if it meets them.
+    traits_->FrozenView()->setAccessibleName(compared::AccordHeader());
+    types_->FrozenView()->setAccessibleName(compared::CommonHeader());
     // One scroll bar, under the types, moves the raters' columns of both tables.
     traits_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(types_->horizontalScrollBar(), &QScrollBar::valueChanged,

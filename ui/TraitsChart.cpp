@@ -19,7 +19,7 @@ namespace {
 
 constexpr char Context[] = "TraitsChart";
 constexpr int Steps = 2 * tarvel::MaxRating + 1;
-constexpr int SlotCharacters = 3; // each rating's column is this many average characters wide
+constexpr int SlotCharacters = 4; // each rating's column is this many average characters wide
 constexpr int PngPixelRatio = 2;  // sharp on a high-density screen and when zoomed in a post
 constexpr double BarShare = 0.7;  // of a slot's width and of a row's height
 
