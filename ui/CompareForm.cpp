@@ -352,7 +352,7 @@ QSize TCompareForm::FittingSize() const {
                      traits_->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < traits_->columnCount(); ++column)
         tableWidth += traits_->columnWidth(column);
-    int traitsHeight = 2 * traits_->frameWidth() + traits_->horizontalHeader()->sizeHint().height();
+    int traitsHeight = HeaderHeight();
     for (int trait = 0; trait < tarvel::TraitCount; ++trait)
         traitsHeight += traits_->rowHeight(trait);
     const QSize hint = sizeHint();
@@ -585,8 +585,7 @@ void TCompareForm::AlignColumns() {
             lines = std::max(lines, LineCount(types_->item(row, column)->text()));
         types_->setRowHeight(row, std::min(lines, MaxTypeLines) * lineHeight + CellPadding);
     }
-    const int tableHeader =
-        traits_->horizontalHeader()->sizeHint().height() + 2 * traits_->frameWidth();
+    const int tableHeader = HeaderHeight();
     traits_->setMinimumHeight(tableHeader + MinTraitRows * traitRowHeight);
     int typesHeight = tableHeader + types_->horizontalScrollBar()->sizeHint().height();
     for (int row = 0; row < TypesRowCount; ++row)
@@ -594,6 +593,12 @@ void TCompareForm::AlignColumns() {
     types_->setMinimumHeight(tableHeader + types_->horizontalScrollBar()->sizeHint().height() +
                              types_->rowHeight(LeadingRow));
     types_->setMaximumHeight(typesHeight);
+}
+
+// A header line and the frame, from the font: the header's own size hint measures every
+// column's title anew after each column added, a cost that grows with the raters.
+int TCompareForm::HeaderHeight() const {
+    return traits_->fontMetrics().lineSpacing() + CellPadding + 2 * traits_->frameWidth();
 }
 
 int TCompareForm::ChosenColumn() const {

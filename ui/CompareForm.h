@@ -98,6 +98,7 @@ private:
     void UpdateButtons();
     QSize FittingSize() const;
     QSize FrameGuess() const;
+    int HeaderHeight() const;
 
     // What a table column shows, to tell whether it must be filled anew.
     struct TShownColumn {
