@@ -88,6 +88,52 @@ bool Estimation::Reject(InputPlace place, long number, const RatingError& error)
     return true;
 }
 
+bool Estimation::RunNamed(const RatingArray& ratings, std::string_view name) {
+    const std::string text = ComposeRatingText(ratings);
+    const std::string shownName = ShownText(name);
+    std::string report;
+    switch (format_) {
+    case OutputFormat::Text:
+        estimator_.EstimateTypes(text, resultList_);
+        report = shownName + '\n';
+        AppendReport(resultList_, estimator_.InfluencingBases(), language_, report);
+        break;
+    case OutputFormat::Tsv:
+        estimator_.EstimatePercentages(text, percentages_);
+        AppendTsvNamedEstimate(shownName, ratings, percentages_, estimator_.InfluencingBases(),
+                               report);
+        break;
+    case OutputFormat::Json:
+        estimator_.EstimateTypes(text, resultList_);
+        AppendJsonNamedEstimate(name, ratings, resultList_, estimator_.InfluencingBases(),
+                                language_, report);
+        break;
+    }
+    out_.Append(report);
+    return out_.Held().size() < FlushThreshold || Flush();
+}
+
+bool Estimation::RejectNamed(std::string_view name, std::string_view reason) {
+    rejected_ = true;
+    std::string report;
+    switch (format_) {
+    case OutputFormat::Text:
+        break;
+    case OutputFormat::Tsv:
+        AppendTsvNamedRejection(ShownText(name), reason, report);
+        break;
+    case OutputFormat::Json:
+        AppendJsonNamedRejection(name, reason, report);
+        break;
+    }
+    out_.Append(report);
+    if (!Flush()) {
+        return false;
+    }
+    SayError(reason);
+    return true;
+}
+
 bool Estimation::Flush() {
     const std::string_view held = out_.Held();
     if (held.empty()) {

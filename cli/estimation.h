@@ -33,6 +33,12 @@ public:
     // Says that the text named by `place` and `number` is rejected for `error`; a table or JSON
     // report keeps its place with the same reason.
     bool Reject(InputPlace place, long number, const RatingError& error);
+    // Estimates ratings named rather than numbered, a table's row by its name or a file by its
+    // path: the text report begins with the name's line, a table row and a JSON object name it as
+    // their input.
+    bool RunNamed(const RatingArray& ratings, std::string_view name);
+    // Says that the ratings `name` stands for are rejected: `reason` names them already.
+    bool RejectNamed(std::string_view name, std::string_view reason);
     // Writes the reports held back so far; false once standard output has failed, with errno set.
     bool Flush();
 

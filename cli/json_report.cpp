@@ -83,9 +83,27 @@ const std::size_t MaxJsonEstimateLength = FrameLength + TypeCount * TypeRoom;
 char* WriteJsonEstimate(char* next, long input, const RatingArray& ratings,
                         const ResultList& resultList, std::int32_t influencingBases,
                         Language language) {
-    const TypePrefixes& prefixes = TypePrefixesIn(language);
     next = WriteText(next, InputKey);
     next = WriteNumber(next, input);
+    return WriteJsonEstimateAfterInput(next, ratings, resultList, influencingBases, language);
+}
+
+void AppendJsonNamedEstimate(std::string_view input, const RatingArray& ratings,
+                             const ResultList& resultList, std::int32_t influencingBases,
+                             Language language, std::string& out) {
+    out += InputKey;
+    AppendJsonString(input, out);
+    const std::size_t held = out.size();
+    out.resize(held + MaxJsonEstimateLength);
+    char* const end = WriteJsonEstimateAfterInput(out.data() + held, ratings, resultList,
+                                                  influencingBases, language);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+char* WriteJsonEstimateAfterInput(char* next, const RatingArray& ratings,
+                                  const ResultList& resultList, std::int32_t influencingBases,
+                                  Language language) {
+    const TypePrefixes& prefixes = TypePrefixesIn(language);
     next = WriteText(next, RatingsKey);
     next = WriteRatings(next, ratings, ',');
     next = WriteText(next, BasesKey);
@@ -104,8 +122,16 @@ char* WriteJsonEstimate(char* next, long input, const RatingArray& ratings,
 }
 
 void AppendJsonRejection(long input, std::string_view reason, std::string& out) {
-    out += "{\"input\": ";
-    out += std::to_string(input);
+    AppendJsonNamedRejection(std::to_string(input), reason, out, false);
+}
+
+void AppendJsonNamedRejection(std::string_view input, std::string_view reason, std::string& out,
+                              bool quoted) {
+    out += InputKey;
+    if (quoted)
+        AppendJsonString(input, out);
+    else
+        out += input;
     out += ", \"error\": ";
     AppendJsonString(reason, out);
     out += "}\n";

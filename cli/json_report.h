@@ -24,7 +24,20 @@ char* WriteJsonEstimate(char* next, long input, const RatingArray& ratings,
                         Language language);
 extern const std::size_t MaxJsonEstimateLength;
 
+// The same after the input's number: from the ratings to the end of the line.
+char* WriteJsonEstimateAfterInput(char* next, const RatingArray& ratings,
+                                  const ResultList& resultList, std::int32_t influencingBases,
+                                  Language language);
+
+// The object of an estimate whose input is named rather than numbered: {"input": "Anna", ...}.
+void AppendJsonNamedEstimate(std::string_view input, const RatingArray& ratings,
+                             const ResultList& resultList, std::int32_t influencingBases,
+                             Language language, std::string& out);
+
 void AppendJsonRejection(long input, std::string_view reason, std::string& out);
+// `input` as a JSON string when `quoted`, else as it is (a number).
+void AppendJsonNamedRejection(std::string_view input, std::string_view reason, std::string& out,
+                              bool quoted = true);
 
 // `text` as a JSON string: quotes and backslashes escaped, control characters as \u00XX, as RFC
 // 8259 requires. `text` must be UTF-8, as every name and message of the program is.

@@ -5,6 +5,7 @@
 #include "byte_order_mark.h"
 #include "estimation.h"
 #include "line_reader.h"
+#include "rater_runs.h"
 #include "standard_streams.h"
 #include "table_listing.h"
 #include "tarvel_version.h"
@@ -19,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -33,6 +35,9 @@ enum ExitStatus { AllEstimated = 0, RejectedOrFailed = 1, UsageError = 2 };
 
 constexpr std::string_view Usage =
     "Usage: tarvel-estimate [OPTION]... [--] [TEXT]...\n"
+    "  or:  tarvel-estimate [OPTION]... --table FILE\n"
+    "  or:  tarvel-estimate [OPTION]... --files FILE...\n"
+    "  or:  tarvel-estimate [OPTION]... --compare FILE...\n"
     "Estimates the personality type of each rating text: fifteen ratings from -4 to 4 separated\n"
     "by \"|\", one per trait, e.g. 3|2|1|0|0|0|0|0|0|0|0|0|0|0|0.\n"
     "With no TEXT, reads one rating text per line from standard input; blank lines are skipped,\n"
@@ -49,18 +54,32 @@ constexpr std::string_view Usage =
     "  --language=LANG    the names of types and poles, and the counter line of text:\n"
     "                     ru (the default) or en; given, also the reasons for a rejected\n"
     "                     text, which are in English without it\n"
+    "  --table FILE       estimates each row of a table of raters (CSV or TSV with a header\n"
+    "                     row: a name column and fifteen rating columns, in trait order or\n"
+    "                     headed by the traits' codes or pole names; empty cells are 0);\n"
+    "                     text reports begin with the name, tsv and json give it as input\n"
+    "  --files FILE...    estimates each ratings file (.tarvel), named by its path\n"
+    "  --compare FILE...  compares the raters of tables and ratings files: for each trait the\n"
+    "                     raters leaning left, right and not at all and their agreement\n"
+    "                     (unanimous; a majority of at least 3 in 4; else split), how many\n"
+    "                     lead with each type, and Krippendorff's ordinal alpha over the\n"
+    "                     traits, 0 being no rating; tsv gives the traits, the types and the\n"
+    "                     alpha as three tables, json one object with the keys raters,\n"
+    "                     traits (code, ratings, left, right, unrated, agreement), leading\n"
+    "                     (code, raters), alpha (a number or null) and paired\n"
     "  -h, --help         print this help and exit\n"
     "  -V, --version      print the version and exit\n"
     "  --                 end the options; a TEXT may also begin with a minus sign without it\n"
     "\n"
     "A rejected text is named on standard error; with tsv and json it also keeps its row or\n"
-    "object, with the same message as its error.\n"
+    "object, with the same message as its error. A file or a table's row that cannot be read\n"
+    "is named likewise, by its path or by its row's number and name, and the others go on.\n"
     "\n";
 
 constexpr std::string_view ExitStatuses =
     "\n"
-    "Exit status: 0 if every text was estimated, 1 if a text was rejected or reading or writing\n"
-    "failed, 2 if the command line was wrong.\n";
+    "Exit status: 0 if every text was estimated, 1 if a text, a file or a row was rejected or\n"
+    "reading or writing failed, 2 if the command line was wrong.\n";
 
 bool IsRatingTextLike(const char* argument) {
     return argument[0] == '-' && argument[1] >= '0' && argument[1] <= '9';
@@ -163,9 +182,11 @@ struct Options {
     Language language = Language::Russian;
     // The reasons for a rejection are in English unless a language is asked for.
     Language messageLanguage = Language::English;
+    std::optional<tarvel::cli::RaterRun> raterRun; // the TEXTs are files then
+    const char* tableFile = nullptr;
 };
 
-enum LongOnlyOption { FormatOption = 256, LanguageOption };
+enum LongOnlyOption { FormatOption = 256, LanguageOption, TableOption, FilesOption, CompareOption };
 
 // The options end at "--", at the first TEXT ("+" in the option string) and at an argument that
 // is a minus sign and a digit, which getopt would take for a cluster of unknown short options.
@@ -177,6 +198,9 @@ Options ParseOptions(int argc, char** argv) {
         {"version", no_argument, nullptr, 'V'},
         {"format", required_argument, nullptr, FormatOption},
         {"language", required_argument, nullptr, LanguageOption},
+        {"table", required_argument, nullptr, TableOption},
+        {"files", no_argument, nullptr, FilesOption},
+        {"compare", no_argument, nullptr, CompareOption},
         {nullptr, 0, nullptr, 0},
     };
     Options options;
@@ -209,6 +233,16 @@ Options ParseOptions(int argc, char** argv) {
                 problem = "unknown language '" + std::string(optarg) + "': use ru or en";
             }
             break;
+        case TableOption:
+            options.raterRun = tarvel::cli::RaterRun::Table;
+            options.tableFile = optarg;
+            break;
+        case FilesOption:
+            options.raterRun = tarvel::cli::RaterRun::Files;
+            break;
+        case CompareOption:
+            options.raterRun = tarvel::cli::RaterRun::Compare;
+            break;
         case ':':
             problem = "option '" + std::string(argv[current]) + "' requires an argument";
             break;
@@ -239,6 +273,25 @@ Options ParseOptions(int argc, char** argv) {
     return options;
 }
 
+// The files --table, --files and --compare name: the one of --table, or the arguments.
+int RunRaterFiles(const Options& options, int argc, char** argv) {
+    std::vector<const char*> files(argv + options.firstText, argv + argc);
+    if (*options.raterRun == tarvel::cli::RaterRun::Table) {
+        if (!files.empty()) {
+            return ReportUsageError("--table reads one FILE, not '" + std::string(files[0]) + "'");
+        }
+        files.push_back(options.tableFile);
+    } else if (files.empty()) {
+        return ReportUsageError("--files and --compare need at least one FILE");
+    }
+    const tarvel::cli::RaterRunOutcome outcome =
+        tarvel::cli::RunRaters(*options.raterRun, files, options.format, options.language);
+    if (outcome.writeFailed) {
+        return WriteFailed();
+    }
+    return outcome.refused ? RejectedOrFailed : AllEstimated;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -250,6 +303,8 @@ int main(int argc, char** argv) {
     int status = AllEstimated;
     if (options.exitStatus) {
         status = *options.exitStatus;
+    } else if (options.raterRun) {
+        status = RunRaterFiles(options, argc, argv);
     } else {
         Estimation estimation(options.format, options.language,
                               tarvel::WordingIn(options.messageLanguage));

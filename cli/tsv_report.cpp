@@ -44,6 +44,12 @@ char* WriteTsvEstimate(char* next, long input, const RatingArray& ratings,
                        const TypePercentages& percentages, std::int32_t influencingBases) {
     next = WriteNumber(next, input);
     *next++ = '\t';
+    return WriteTsvEstimateAfterInput(next, ratings, percentages, influencingBases);
+}
+
+char* WriteTsvEstimateAfterInput(char* next, const RatingArray& ratings,
+                                 const TypePercentages& percentages,
+                                 std::int32_t influencingBases) {
     next = WriteRatings(next, ratings, RatingDelimiter);
     *next++ = '\t';
     next = WriteNumber(next, influencingBases);
@@ -55,8 +61,24 @@ char* WriteTsvEstimate(char* next, long input, const RatingArray& ratings,
     return next;
 }
 
+void AppendTsvNamedEstimate(std::string_view input, const RatingArray& ratings,
+                            const TypePercentages& percentages, std::int32_t influencingBases,
+                            std::string& out) {
+    out += input;
+    out += '\t';
+    const std::size_t held = out.size();
+    out.resize(held + MaxTsvEstimateLength);
+    char* const end =
+        WriteTsvEstimateAfterInput(out.data() + held, ratings, percentages, influencingBases);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
 void AppendTsvRejection(long input, std::string_view reason, std::string& out) {
-    out += std::to_string(input);
+    AppendTsvNamedRejection(std::to_string(input), reason, out);
+}
+
+void AppendTsvNamedRejection(std::string_view input, std::string_view reason, std::string& out) {
+    out += input;
     out += "\t\t\t";
     out += reason;
     out.append(TypeCount, '\t');

@@ -119,15 +119,18 @@ void AppendEscapedBytes(std::string_view bytes, std::string& out) {
     }
 }
 
-// The field as a message may show it: printable UTF-8 as it is, everything else escaped, and a
-// backslash doubled so that an escape cannot be typed into a field; at most ShownFieldLength
-// characters (an invalid byte counts as one), then "…".
 constexpr std::size_t ShownFieldLength = 40;
 
+} // namespace
+
 std::string ShownField(std::string_view field) {
+    return ShownText(field, ShownFieldLength);
+}
+
+std::string ShownText(std::string_view field, std::size_t maxCharacters) {
     std::string shown;
     for (std::size_t characters = 0; !field.empty(); ++characters) {
-        if (characters == ShownFieldLength) {
+        if (characters == maxCharacters) {
             shown += "…";
             break;
         }
@@ -144,8 +147,6 @@ std::string ShownField(std::string_view field) {
     }
     return shown;
 }
-
-} // namespace
 
 std::optional<RatingError> CheckRatingText(std::string_view text) {
     std::size_t fieldNumber = 0;

@@ -1,25 +1,29 @@
 // SPDX-License-Identifier: MIT
 #include "ratings_comparison.h"
 
-#include "result_list.h"
-
 #include <algorithm>
-#include <charconv>
 
 namespace tarvel {
 namespace {
 
 constexpr int TopCount = 3;
 
-int PercentOf(const ResultEntry& entry) {
-    const std::string_view text = entry.Text();
-    const std::size_t digits = text.find_first_not_of(' ');
-    int percent = 0;
-    std::from_chars(text.data() + digits, text.data() + text.size(), percent);
-    return percent;
+TraitAccord AccordOf(const TraitComparison& trait) {
+    if (trait.Leaning() == 0)
+        return TraitAccord::Unrated;
+    if (trait.leftCount == 0 || trait.rightCount == 0)
+        return trait.unratedCount == 0 ? TraitAccord::Unanimous : TraitAccord::Partial;
+    return trait.LeadingCount() * MajorityDenominator >= trait.Leaning() * MajorityNumerator
+               ? TraitAccord::Majority
+               : TraitAccord::Split;
 }
 
 } // namespace
+
+int TraitComparison::LeadingPercent() const {
+    const int leaning = Leaning();
+    return leaning == 0 ? 0 : (200 * LeadingCount() + leaning) / (2 * leaning);
+}
 
 TraitComparison CompareTrait(std::span<const RatingArray> ratings, int trait) {
     TraitComparison comparison;
@@ -29,37 +33,33 @@ TraitComparison CompareTrait(std::span<const RatingArray> ratings, int trait) {
            : value > 0 ? comparison.rightCount
                        : comparison.unratedCount);
     }
-    if (comparison.leftCount > 0 && comparison.rightCount > 0)
-        comparison.accord = TraitAccord::Disputed;
-    else if (comparison.leftCount + comparison.rightCount == 0)
-        comparison.accord = TraitAccord::Unrated;
-    else
-        comparison.accord =
-            comparison.unratedCount == 0 ? TraitAccord::Unanimous : TraitAccord::Partial;
+    comparison.accord = AccordOf(comparison);
     return comparison;
 }
 
-// The list is ascending, so the window's order walks it from the last entry; equal percentages
-// have equal texts there.
+// The window's order: the highest percentage first, equal percentages in type order.
 RatingEstimate EstimateRating(const RatingArray& ratings, TypeEstimator& estimator) {
-    ResultList resultList;
-    estimator.EstimateTypes(ComposeRatingText(ratings), resultList);
+    TypePercentages percentages;
+    estimator.EstimatePercentages(ComposeRatingText(ratings), percentages);
+    std::array<ListedType, TypeCount> listed;
+    std::size_t count = 0;
+    for (int type = 0; type < TypeCount; ++type) {
+        if (percentages[type] != NoPercentage)
+            listed[count++] = {type, percentages[type]};
+    }
+    std::stable_sort(
+        listed.begin(), listed.begin() + count,
+        [](const ListedType& a, const ListedType& b) { return a.percent > b.percent; });
     RatingEstimate estimate;
-    int above = 0;     // listed types with a higher percentage than the current one
-    int previous = -1; // the percentage of the type before, none at first
-    int listedSoFar = 0;
-    for (auto entry = resultList.end(); entry != resultList.begin();) {
-        --entry;
-        const ListedType listed{entry->Type, PercentOf(*entry)};
-        if (listed.percent != previous)
-            above = listedSoFar;
-        previous = listed.percent;
-        ++listedSoFar;
+    int above = 0; // listed types with a higher percentage than the current one
+    for (std::size_t index = 0; index < count; ++index) {
+        if (index > 0 && listed[index].percent != listed[index - 1].percent)
+            above = static_cast<int>(index);
         if (above >= TopCount)
             break;
         if (above == 0)
-            estimate.leading.push_back(listed);
-        estimate.topThree.push_back(listed);
+            estimate.leading.push_back(listed[index]);
+        estimate.topThree.push_back(listed[index]);
     }
     return estimate;
 }
@@ -70,7 +70,6 @@ RatingsComparison CompareRatings(std::span<const RatingArray> ratings) {
         comparison.traits[trait] = CompareTrait(ratings, trait);
     TypeEstimator estimator;
     std::array<int, TypeCount> placings{};
-    std::array<int, TypeCount> leads{};
     std::array<int, TypeCount> percentSums{};
     for (const RatingArray& rating : ratings) {
         RatingEstimate& estimate =
@@ -80,14 +79,21 @@ RatingsComparison CompareRatings(std::span<const RatingArray> ratings) {
             percentSums[listed.type] += listed.percent;
         }
         for (const ListedType& listed : estimate.leading)
-            ++leads[listed.type];
+            ++comparison.leadingRatings[listed.type];
     }
     const int everyRating = static_cast<int>(ratings.size());
     for (int type = 0; type < TypeCount && everyRating > 0; ++type) {
         if (placings[type] == everyRating)
             comparison.commonAnswer.push_back(type);
-        if (leads[type] == everyRating)
+        const int leads = comparison.leadingRatings[type];
+        if (leads == everyRating)
             comparison.commonLeading.push_back(type);
+        if (leads > comparison.mostLeadingRatings) {
+            comparison.mostLeadingRatings = leads;
+            comparison.mostLeading.clear();
+        }
+        if (leads == comparison.mostLeadingRatings)
+            comparison.mostLeading.push_back(type);
     }
     std::stable_sort(comparison.commonAnswer.begin(), comparison.commonAnswer.end(),
                      [&](int a, int b) { return percentSums[a] > percentSums[b]; });

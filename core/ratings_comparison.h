@@ -8,6 +8,7 @@
 #include "rating_text.h"
 #include "typology_tables.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
@@ -19,8 +20,14 @@ enum class TraitAccord {
     Unrated,   // no rating leans either way
     Unanimous, // every rating leans to the same pole
     Partial,   // the ratings that lean share a pole; the others leave the trait at 0
-    Disputed,  // some lean to the left pole, some to the right
+    Majority,  // the ratings lean both ways, at least MajorityShare of them to one pole
+    Split,     // the ratings lean both ways, neither pole with a clear majority
 };
+
+// A clear majority: at least three of every four ratings that lean, so 3 against 1 is one and 2
+// against 1 is a split, and one dissenter among many does not make a trait look disputed.
+inline constexpr int MajorityNumerator = 3;
+inline constexpr int MajorityDenominator = 4;
 
 struct TraitComparison {
     int leftCount = 0; // ratings that lean to the left pole
@@ -28,11 +35,17 @@ struct TraitComparison {
     int unratedCount = 0;
     TraitAccord accord = TraitAccord::Unrated;
 
-    bool Disputed() const { return accord == TraitAccord::Disputed; }
-    // The pole the leaning ratings share, for a unanimous or partial accord.
-    int SharedPole() const { return rightCount > 0 ? RightPole : LeftPole; }
+    int Leaning() const { return leftCount + rightCount; }
+    // Some ratings lean to each pole.
+    bool Disputed() const {
+        return accord == TraitAccord::Majority || accord == TraitAccord::Split;
+    }
+    // The pole most leaning ratings take; the left one on a tie.
+    int LeadingPole() const { return rightCount > leftCount ? RightPole : LeftPole; }
+    int LeadingCount() const { return std::max(leftCount, rightCount); }
+    // The leading pole's share of the leaning ratings in whole percent, 0 when none lean.
+    int LeadingPercent() const;
 };
-
 TraitComparison CompareTrait(std::span<const RatingArray> ratings, int trait);
 
 // A type as the result list shows it: its index and its whole percentage.
@@ -60,6 +73,12 @@ struct RatingsComparison {
     std::vector<int> commonAnswer;
     // The types every rating leads with, in type order; empty without ratings.
     std::vector<int> commonLeading;
+    // How many ratings lead with each type; a rating whose top is shared leads with each.
+    std::array<int, TypeCount> leadingRatings{};
+    // The types most ratings lead with, in type order, and how many those are; empty without
+    // ratings.
+    std::vector<int> mostLeading;
+    int mostLeadingRatings = 0;
 };
 
 RatingsComparison CompareRatings(std::span<const RatingArray> ratings);

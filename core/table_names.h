@@ -33,6 +33,13 @@ const TableNames& TableNamesIn(Language language);
 // or a control character.
 inline constexpr std::size_t MaxTypeNameBytes = 40;
 
+// A trait's code, the same in every language: the initials of its poles' English names, "EI" for
+// Extraversion–Introversion, with N for Intuition, P and J for the irrational and rational poles,
+// as the four-letter type codes have them.
+inline constexpr std::array<std::string_view, TraitCount> TraitCodes = {
+    "EI", "NS", "TF", "PJ", "CF", "YO", "SD", "DA", "TS", "CE", "PN", "JD", "MS", "PR", "QD",
+};
+
 // A type's four-letter code, the part of its name after the comma: "ISFP" in every language.
 std::string_view TypeCode(int type);
 

@@ -61,8 +61,9 @@ if ((compare)); then
     trap 'kill $pid 2>/dev/null || true; rm -r "$raters"' EXIT
     window=$(xdotool search --sync --onlyvisible --name '^(Сравнение оценок|Compare Ratings) — ' | head -n 1)
     sleep 1
-    # The second rater's column chosen from the keyboard: Tab through the commands to the table.
-    xdotool key --window "$window" --delay 100 Tab Tab Tab Tab Tab Tab Right 2>/dev/null
+    # The second rater's column chosen from the keyboard: Tab through the eight commands to the
+    # table.
+    xdotool key --window "$window" --delay 100 Tab Tab Tab Tab Tab Tab Tab Tab Right 2>/dev/null
     sleep 1
     mkdir -p "$(dirname "$output")"
     import -window "$window" "$output"

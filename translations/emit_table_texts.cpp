@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Writes the core's type and pole names, the poles' descriptions, the basis counter and the error
-// texts as a C++ file of QT_TRANSLATE_NOOP marks, which lupdate reads in place of the core's own
-// Qt-free tables.
+// Writes the core's type and pole names, the poles' descriptions, the basis counter, the error
+// texts and the comparison's summaries as a C++ file of QT_TRANSLATE_NOOP marks, which lupdate
+// reads in place of the core's own Qt-free tables.
 // Usage: tarvel-emit-table-texts OUTPUT.cpp
 
+#include "comparison_words.h"
 #include "rating_error_wording.h"
 #include "table_names.h"
 #include "typology_tables.h"
@@ -57,6 +58,8 @@ int main(int argc, char* argv[]) {
     out << "// the basis counter\n";
     EmitText(out, tarvel::CounterContext, tarvel::CounterFormat);
     Emit(out, "error texts", tarvel::RatingErrorContext, tarvel::RatingErrorTexts);
+    Emit(out, "the comparison's summaries", tarvel::ComparisonWordsContext,
+         tarvel::comparison_words::All);
     out << "};\n";
     out.close();
     if (!out) {

@@ -56,8 +56,8 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
         <translation>one ratings file or rating text is taken, not more</translation>
     </message>
     <message>
-        <source>Show the ratings FILEs given as the arguments side by side, in a window beside the main window.</source>
-        <translation>Show the ratings FILEs given as the arguments side by side, in a window beside the main window.</translation>
+        <source>Show the ratings FILEs and tables of raters given as the arguments side by side, in a window beside the main window.</source>
+        <translation>Show the ratings FILEs and tables of raters given as the arguments side by side, in a window beside the main window.</translation>
     </message>
 </context>
 <context>
@@ -75,8 +75,28 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
         <translation>%1 of %2 for %3, the others not rated</translation>
     </message>
     <message>
-        <source>расходятся: %1 за %2, %3 за %4</source>
-        <translation>disagree: %1 for %2, %3 for %4</translation>
+        <source>большинство: %1 из %2 за %3</source>
+        <translation>majority: %1 of %2 lean to %3</translation>
+    </message>
+    <message>
+        <source>расходятся: %1 против %2</source>
+        <translation>split: %1 against %2</translation>
+    </message>
+    <message>
+        <source>чаще всего: %1 — %2 из %3</source>
+        <translation>most often: %1 — %2 of %3</translation>
+    </message>
+    <message>
+        <source>чаще всего: %1 — по %2 из %3</source>
+        <translation>most often: %1 — %2 of %3 each</translation>
+    </message>
+    <message>
+        <source>альфа Криппендорфа: %1 (оценщиков: %2, оценок: %3)</source>
+        <translation>Krippendorff’s alpha: %1 (%2 raters, %3 ratings)</translation>
+    </message>
+    <message>
+        <source>альфа Криппендорфа не определена: ни один признак не оценён дважды по-разному</source>
+        <translation>Krippendorff’s alpha is undefined: no trait is rated twice with different ratings</translation>
     </message>
     <message>
         <source>Спорный признак: оценки склоняются к разным полюсам</source>
@@ -125,6 +145,14 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
     <message>
         <source>нет</source>
         <translation>none</translation>
+    </message>
+    <message>
+        <source>слева %1, справа %2, без оценки %3; у ведущего полюса %4%</source>
+        <translation>left %1, right %2, unrated %3; the leading pole has %4%</translation>
+    </message>
+    <message>
+        <source>%1 ведёт у %2</source>
+        <translation>%1 leads for %2</translation>
     </message>
 </context>
 <context>
@@ -282,6 +310,61 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
     </message>
 </context>
 <context>
+    <name>RaterFiles</name>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <source>строка %1</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>строка %1 (%2)</source>
+        <translation>row %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: столбец %2 «%3» — не оценка от −4 до 4</source>
+        <translation>%1: column %2 “%3” is not a rating from −4 to 4</translation>
+    </message>
+    <message>
+        <source>%1: ячеек %2, а в заголовке %3</source>
+        <translation>%1: %2 cells, where the header has %3</translation>
+    </message>
+    <message>
+        <source>%1: нет имени</source>
+        <translation>%1: no name</translation>
+    </message>
+    <message>
+        <source>%1: кавычка не закрыта</source>
+        <translation>%1: a quote that is never closed</translation>
+    </message>
+    <message>
+        <source>это не текстовый файл</source>
+        <translation>not a text file</translation>
+    </message>
+    <message>
+        <source>нет строки заголовка</source>
+        <translation>no header row</translation>
+    </message>
+    <message>
+        <source>нет столбца с именами</source>
+        <translation>no name column</translation>
+    </message>
+    <message>
+        <source>столбцов %1, а не имя и 15 оценок, и ни один не назван по признаку</source>
+        <translation>%1 columns, not a name and 15 ratings, and none named after a trait</translation>
+    </message>
+    <message>
+        <source>нет столбца признака %1</source>
+        <translation>no column for the trait %1</translation>
+    </message>
+    <message>
+        <source>два столбца признака %1</source>
+        <translation>two columns for the trait %1</translation>
+    </message>
+</context>
+<context>
     <name>RatingErrorText</name>
     <message>
         <source>поле %1 «%2» — не целое число</source>
@@ -427,10 +510,6 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
         <translation>T&amp;ypes:</translation>
     </message>
     <message>
-        <source>«%1»: %2</source>
-        <translation>“%1”: %2</translation>
-    </message>
-    <message>
         <source>Не удалось добавить в сравнение:
 %1</source>
         <translation>Could not add to the comparison:
@@ -439,6 +518,46 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
     <message>
         <source>Главное окно</source>
         <translation>Main window</translation>
+    </message>
+    <message>
+        <source>Убрать &amp;все</source>
+        <translation>R&amp;emove All</translation>
+    </message>
+    <message>
+        <source>Со&amp;хранить диаграмму…</source>
+        <translation>Save C&amp;hart…</translation>
+    </message>
+    <message>
+        <source>Оценки всех признаков одной картинкой PNG</source>
+        <translation>The ratings of every trait in one PNG picture</translation>
+    </message>
+    <message>
+        <source>Общий ответ</source>
+        <translation>Common answer</translation>
+    </message>
+    <message>
+        <source>Согласие оценщиков</source>
+        <translation>Raters’ agreement</translation>
+    </message>
+    <message>
+        <source>Альфа Криппендорфа по пятнадцати признакам, порядковая: 1 — полное согласие, 0 — не больше случайного; оценка 0 не считается</source>
+        <translation>Krippendorff’s ordinal alpha over the fifteen traits: 1 is full agreement, 0 no more than chance; a rating of 0 does not count</translation>
+    </message>
+    <message>
+        <source>Сохранить диаграмму</source>
+        <translation>Save chart</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить «%1»: %2</source>
+        <translation>Could not save “%1”: %2</translation>
+    </message>
+    <message>
+        <source>строка %1</source>
+        <translation>row %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -688,6 +807,14 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
         <source>Оценка прибавляет вес типам с выбранным полюсом и отнимает у типов с другим полюсом, тем больше, чем дальше ползунок от 0. При ±4 у типов с другим полюсом не остается ничего: вы уверены, что этот полюс не ваш, и они уходят из списка. Одна оценка −4 оставляет восемь типов из шестнадцати, по 12% у каждого.</source>
         <translation>A rating adds weight to the types with the chosen pole and takes it from the types with the other pole, the more the farther the slider is from 0. At ±4 nothing is left for the types with the other pole: you are sure that pole is not yours, so they leave the list. One rating of −4 leaves eight of the sixteen types, at 12% each.</translation>
     </message>
+    <message>
+        <source>Согласие оценщиков при сравнении</source>
+        <translation>Raters’ agreement in the comparison</translation>
+    </message>
+    <message>
+        <source>В окне сравнения признак, в котором не меньше трёх из каждых четырёх склонившихся оценок стоят за один полюс, — «большинство», иначе оценки «расходятся», и такой признак выделен жирным. Альфа Криппендорфа под таблицами говорит, насколько оценщики согласны сверх случайного, по всем пятнадцати признакам сразу и с учётом порядка оценок от −4 до +4: 1 — полное согласие, 0 — не больше, чем при случайных оценках, ниже 0 — оценщики расходятся чаще случайного. Оценка 0 не считается, а признак, который оценил только один, ничего не добавляет; рядом сказано, на скольких оценщиках и оценках держится число. Обычно согласию доверяют от 0,8, с оговорками — от 0,667.</source>
+        <translation>In the comparison window a trait on which at least three of every four leaning ratings take one pole has a “majority”; otherwise the ratings are “split”, and the trait is shown in bold. Krippendorff’s alpha under the tables tells how far the raters agree beyond chance, over all fifteen traits at once and with the order of the ratings from −4 to +4 taken into account: 1 is full agreement, 0 no more than random ratings would give, below 0 the raters disagree more often than chance. A rating of 0 does not count, and a trait only one rater rated adds nothing; beside the figure stands how many raters and ratings it rests on. Agreement is usually trusted from 0.8, with reservations from 0.667.</translation>
+    </message>
 </context>
 <context>
     <name>TStandardDialogs</name>
@@ -726,6 +853,21 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
     <message>
         <source>Сравнить оценки</source>
         <translation>Compare Ratings</translation>
+    </message>
+    <message>
+        <source>Оценки и таблицы оценщиков (*.tarvel *.csv *.tsv *.txt);;Все файлы (*)</source>
+        <translation>Ratings and tables of raters (*.tarvel *.csv *.tsv *.txt);;All files (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TraitsChart</name>
+    <message>
+        <source>Изображение PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Оценки признаков: оценщиков %1, у 0 — без оценки</source>
+        <translation>Trait ratings: %1 raters, unrated at 0</translation>
     </message>
 </context>
 <context>

@@ -132,8 +132,8 @@ CommandLine ReadCommandLine(int& argc, char** argv) {
     const QCommandLineOption compare(
         QStringLiteral("compare"),
         QCoreApplication::translate("CommandLine",
-                                    "Show the ratings FILEs given as the arguments side by side, "
-                                    "in a window beside the main window."));
+                                    "Show the ratings FILEs and tables of raters given as the "
+                                    "arguments side by side, in a window beside the main window."));
     parser.addOptions({help, version, language, compare});
     parser.addPositionalArgument(
         QStringLiteral("FILE|RATING-TEXT"),

@@ -3,47 +3,37 @@
 
 #include "Language.h"
 #include "TableTexts.h"
+#include "comparison_words.h"
+#include "signed_rating.h"
+#include "table_names.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
-
-#include <cstdlib>
+#include <vector>
 
 namespace compared {
 namespace {
 
 constexpr char Context[] = "Comparison";
-constexpr char16_t MinusSign = u'\u2212';
 constexpr char ListSeparator[] = "; ";
 
 QString Translated(const char* text) {
     return QCoreApplication::translate(Context, text);
 }
 
-QString PoleName(int trait, int pole) {
-    return pole == tarvel::LeftPole ? LeftPoleName(trait) : RightPoleName(trait);
-}
-
-// In Russian "за" takes the accusative: of the poles' names only the feminine ones in -а and -я
-// change ("Интуиция" → "Интуицию", "Статика" → "Статику"); the others, inanimate, keep their
-// form. English names stay as they are.
-QString Accusative(const QString& name) {
-    if (TranslatedLanguage() != tarvel::Language::Russian || name.isEmpty())
-        return name;
-    const QChar last = name.back();
-    if (last == u'а')
-        return name.chopped(1) + u'у';
-    if (last == u'я')
-        return name.chopped(1) + u'ю';
-    return name;
+QString ListedTypeAs(const QString& type, int percent) {
+    return Translated(QT_TRANSLATE_NOOP("Comparison", "%1: %2%")).arg(type).arg(percent);
 }
 
 QString ListedType(const tarvel::ListedType& listed) {
-    return Translated(QT_TRANSLATE_NOOP("Comparison", "%1: %2%"))
-        .arg(TypeName(listed.type))
-        .arg(listed.percent);
+    return ListedTypeAs(TypeName(listed.type), listed.percent);
+}
+
+QString TypesAtOnePercent(qsizetype count, int percent) {
+    // From five to sixteen, Russian counts "типов" alike.
+    return Translated(QT_TRANSLATE_NOOP("Comparison", "%1 типов по %2%")).arg(count).arg(percent);
 }
 
 } // namespace
@@ -69,36 +59,16 @@ QString CommonHeader() {
 }
 
 QString SignedRating(int rating) {
-    if (rating == 0)
-        return QStringLiteral("0");
-    return (rating < 0 ? QChar(MinusSign) : QChar(u'+')) + QString::number(std::abs(rating));
-}
-
-QString PoleAfterFor(int trait, int pole) {
-    return Accusative(PoleName(trait, pole));
+    return QString::fromUtf8(tarvel::SignedRatingText(rating));
 }
 
 QString Accord(const tarvel::TraitComparison& comparison, int trait) {
-    const int raters = comparison.leftCount + comparison.rightCount + comparison.unratedCount;
-    switch (comparison.accord) {
-    case tarvel::TraitAccord::Unrated:
-        return Translated(QT_TRANSLATE_NOOP("Comparison", "нет оценок"));
-    case tarvel::TraitAccord::Unanimous:
-        return Translated(QT_TRANSLATE_NOOP("Comparison", "все за %1"))
-            .arg(PoleAfterFor(trait, comparison.SharedPole()));
-    case tarvel::TraitAccord::Partial:
-        return Translated(QT_TRANSLATE_NOOP("Comparison", "%1 из %2 за %3, другие без оценки"))
-            .arg(comparison.leftCount + comparison.rightCount)
-            .arg(raters)
-            .arg(PoleAfterFor(trait, comparison.SharedPole()));
-    case tarvel::TraitAccord::Disputed:
-        break;
-    }
-    return Translated(QT_TRANSLATE_NOOP("Comparison", "расходятся: %1 за %2, %3 за %4"))
-        .arg(comparison.leftCount)
-        .arg(PoleAfterFor(trait, tarvel::LeftPole))
-        .arg(comparison.rightCount)
-        .arg(PoleAfterFor(trait, tarvel::RightPole));
+    return QString::fromStdString(tarvel::AccordText(comparison, trait, TranslatedLanguage()));
+}
+
+QString MostLeading(const tarvel::RatingsComparison& comparison, int ratingCount) {
+    return QString::fromStdString(
+        tarvel::MostLeadingText(comparison, ratingCount, TranslatedLanguage()));
 }
 
 QString DisputedDescription() {
@@ -122,17 +92,46 @@ QString ListedTypesInBrief(std::span<const tarvel::ListedType> types, const QStr
         });
         const auto count = end - group;
         if (count > MaxNamedTies) {
-            // From five to sixteen, Russian counts "типов" alike.
-            lines.append(Translated(QT_TRANSLATE_NOOP("Comparison", "%1 типов по %2%"))
-                             .arg(count)
-                             .arg(group->percent));
+            lines.append(TypesAtOnePercent(count, group->percent));
         } else {
             for (auto listed = group; listed != end; ++listed)
-                lines.append(ListedType(*listed));
+                lines.append(ListedTypeAs(QString::fromUtf8(tarvel::TypeCode(listed->type)),
+                                          listed->percent));
         }
         group = end;
     }
     return lines.join(separator);
+}
+
+QStringList BriefWidestCells() {
+    return {ListedTypeAs(QStringLiteral("ISTJ"), 100), TypesAtOnePercent(tarvel::TypeCount, 10)};
+}
+
+QString AccordCounts(const tarvel::TraitComparison& comparison) {
+    return Translated(
+               QT_TRANSLATE_NOOP("Comparison",
+                                 "слева %1, справа %2, без оценки %3; у ведущего полюса %4%"))
+        .arg(comparison.leftCount)
+        .arg(comparison.rightCount)
+        .arg(comparison.unratedCount)
+        .arg(comparison.LeadingPercent());
+}
+
+QString LeadingCounts(const tarvel::RatingsComparison& comparison) {
+    std::vector<int> types;
+    for (int type = 0; type < tarvel::TypeCount; ++type) {
+        if (comparison.leadingRatings[type] > 0)
+            types.push_back(type);
+    }
+    std::stable_sort(types.begin(), types.end(), [&](int a, int b) {
+        return comparison.leadingRatings[a] > comparison.leadingRatings[b];
+    });
+    QStringList lines;
+    for (const int type : types)
+        lines.append(Translated(QT_TRANSLATE_NOOP("Comparison", "%1 ведёт у %2"))
+                         .arg(TypeName(type))
+                         .arg(comparison.leadingRatings[type]));
+    return lines.join(u'\n');
 }
 
 QString CommonTypes(std::span<const int> types, const QString& separator) {

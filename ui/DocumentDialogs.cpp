@@ -20,7 +20,10 @@ QString TStandardDialogs::OpenFileName(QWidget* window, const QString& folder) {
 }
 
 QStringList TStandardDialogs::OpenFileNames(QWidget* window, const QString& folder) {
-    return QFileDialog::getOpenFileNames(window, tr("Сравнить оценки"), folder, FileFilter());
+    // Tables of raters too, which survey tools and spreadsheets write.
+    const QString filter =
+        tr("Оценки и таблицы оценщиков (*.tarvel *.csv *.tsv *.txt);;Все файлы (*)");
+    return QFileDialog::getOpenFileNames(window, tr("Сравнить оценки"), folder, filter);
 }
 
 QString TStandardDialogs::SaveFileName(QWidget* window, const QString& proposal) {

@@ -2,13 +2,17 @@
 #include "PlaceBeside.h"
 
 #include <QScreen>
+#include <QSize>
 #include <QWidget>
 
 #include <algorithm>
 
 void PlaceBeside(QWidget& shown, const QWidget& window) {
     // The frame `shown` will get is not known before it is shown; the window's is the best guess.
-    const QSize frameMargins = window.frameGeometry().size() - window.geometry().size();
+    PlaceBeside(shown, window, window.frameGeometry().size() - window.geometry().size());
+}
+
+void PlaceBeside(QWidget& shown, const QWidget& window, const QSize& frameMargins) {
     shown.move(BesideTopLeft(window.frameGeometry(), shown.size() + frameMargins,
                              window.screen()->availableGeometry()));
 }

@@ -10,6 +10,8 @@ class QWidget;
 
 // Moves `shown`, not yet shown, beside `window` on the available area of the window's screen.
 void PlaceBeside(QWidget& shown, const QWidget& window);
+// The same for a frame of `frameMargins` around `shown`, where the window's own is not known yet.
+void PlaceBeside(QWidget& shown, const QWidget& window, const QSize& frameMargins);
 
 // Where the top-left corner of a frame of `size` goes beside the frame `window`: to its right when
 // the area has room there, else to its left when it has room there, else against the area's edge

@@ -321,12 +321,9 @@ void TMainForm::CompareRatings() {
         CompareFiles(paths);
 }
 
+// Files chosen here start a new comparison; the comparison window's own command adds to it.
 void TMainForm::CompareFiles(const QStringList& paths) {
-    TCompareForm& form = CompareForm();
-    form.show();
-    form.raise();
-    form.activateWindow();
-    form.AddFiles(paths);
+    CompareForm().StartComparison(paths);
 }
 
 TTrackBar* TMainForm::Slider(int trait) const {

@@ -9,6 +9,7 @@
 #include "rating_text.h"
 #include "ratings_file.h"
 #include "result_list.h"
+#include "signed_rating.h"
 #include "table_names.h"
 #include "type_comparison.h"
 #include "typology_tables.h"
@@ -206,4 +207,10 @@ TARVEL_EXPORT const char* tarvel_influencing_bases_text(std::int32_t influencing
                                                         std::int32_t language) {
     return tarvel::InfluencingBasesText(influencingBases, static_cast<tarvel::Language>(language))
         .c_str();
+}
+
+// A rating from -4 to 4 as the window shows it, "+2", "−3" or "0", NUL-terminated UTF-8.
+TARVEL_EXPORT const char* tarvel_signed_rating(std::int32_t rating) {
+    text = tarvel::SignedRatingText(rating);
+    return text.c_str();
 }

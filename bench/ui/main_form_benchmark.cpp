@@ -131,7 +131,7 @@ void MainFormChooseType(benchmark::State& state) {
     }
 }
 
-constexpr int ComparedFiles = 50;
+constexpr int ComparedFiles = 200;
 
 // Ratings files of random ratings, each trait drawn evenly from -4 to 4, the same in every run.
 struct RatingsFiles {
@@ -208,9 +208,9 @@ int main(int argc, char* argv[]) {
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BareForm/startup", BareFormStartup)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("CompareForm/open_with_50_files", CompareFormOpenWithFiles)
+    benchmark::RegisterBenchmark("CompareForm/open_with_200_files", CompareFormOpenWithFiles)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("CompareForm/add_50th_file", CompareFormAddOneFile)
+    benchmark::RegisterBenchmark("CompareForm/add_200th_file", CompareFormAddOneFile)
         ->Unit(benchmark::kMillisecond);
 
     benchmark::Initialize(&argc, argv);

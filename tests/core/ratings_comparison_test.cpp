@@ -51,7 +51,8 @@ TEST_P(TraitAccordTest, CountsTheLeansAndNamesTheAccord) {
     EXPECT_EQ(trait.leftCount, GetParam().left);
     EXPECT_EQ(trait.rightCount, GetParam().right);
     EXPECT_EQ(trait.unratedCount, GetParam().unrated);
-    EXPECT_EQ(trait.Disputed(), GetParam().accord == TraitAccord::Disputed);
+    EXPECT_EQ(trait.Disputed(), GetParam().accord == TraitAccord::Majority ||
+                                    GetParam().accord == TraitAccord::Split);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,16 +63,35 @@ INSTANTIATE_TEST_SUITE_P(
         AccordCase{"all_right", {3, 1}, TraitAccord::Unanimous, 0, 2, 0},
         AccordCase{"one_rater", {2}, TraitAccord::Unanimous, 0, 1, 0},
         AccordCase{"some_leave_it_open", {0, 2, 4}, TraitAccord::Partial, 0, 2, 1},
-        AccordCase{"opposite_poles", {-1, 1}, TraitAccord::Disputed, 1, 1, 0},
-        AccordCase{"opposite_poles_and_open", {-4, 0, 3, 2}, TraitAccord::Disputed, 1, 2, 1},
+        AccordCase{"opposite_poles", {-1, 1}, TraitAccord::Split, 1, 1, 0},
+        // Two of three is no clear majority; three of four is one, however many stay open.
+        AccordCase{"two_against_one", {-4, 0, 3, 2}, TraitAccord::Split, 1, 2, 1},
+        AccordCase{"three_against_one", {-4, 3, 2, 1, 0, 0}, TraitAccord::Majority, 1, 3, 2},
+        AccordCase{"just_short_of_three_quarters",
+                   {-1, -1, -1, -1, -1, -1, -1, -1, 1, 1, 1},
+                   TraitAccord::Split,
+                   8,
+                   3,
+                   0},
+        AccordCase{"one_dissenter_among_many",
+                   {-2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, -2, 1},
+                   TraitAccord::Majority,
+                   17,
+                   1,
+                   0},
         AccordCase{"no_raters", {}, TraitAccord::Unrated, 0, 0, 0}),
     [](const testing::TestParamInfo<AccordCase>& info) { return info.param.name; });
 
-TEST(TraitAccord, SharedPoleIsThePoleTheLeaningRatingsTake) {
+TEST(TraitAccord, LeadingPoleAndShareCountOnlyTheLeaningRatings) {
     const std::vector<RatingArray> left{Rated({{5, -2}}), Rated({})};
-    const std::vector<RatingArray> right{Rated({{5, 1}}), Rated({{5, 3}})};
-    EXPECT_EQ(CompareTrait(left, 5).SharedPole(), LeftPole);
-    EXPECT_EQ(CompareTrait(right, 5).SharedPole(), RightPole);
+    const std::vector<RatingArray> right{Rated({{5, 1}}), Rated({{5, 3}}), Rated({{5, -3}})};
+    const std::vector<RatingArray> tie{Rated({{5, 1}}), Rated({{5, -3}})};
+    EXPECT_EQ(CompareTrait(left, 5).LeadingPole(), LeftPole);
+    EXPECT_EQ(CompareTrait(left, 5).LeadingPercent(), 100);
+    EXPECT_EQ(CompareTrait(right, 5).LeadingPole(), RightPole);
+    EXPECT_EQ(CompareTrait(right, 5).LeadingPercent(), 67);
+    EXPECT_EQ(CompareTrait(tie, 5).LeadingPercent(), 50);
+    EXPECT_EQ(CompareTrait(std::vector<RatingArray>{Rated({})}, 5).LeadingPercent(), 0);
 }
 
 struct EstimateCase {
@@ -167,6 +187,49 @@ INSTANTIATE_TEST_SUITE_P(
                    {1, 9, 5, 15},
                    {1, 9}}),
     [](const testing::TestParamInfo<CommonCase>& info) { return info.param.name; });
+
+// Type 9 alone at 100, and types 1 and 9 sharing the top at 38.
+const RatingArray Dreiser = Rated({{0, 4}, {1, 4}, {2, 4}, {3, 4}});
+const RatingArray DumasOrDreiser = Rated({{0, 4}, {1, 4}, {2, 3}});
+const RatingArray DonQuixote = Rated({{0, -4}, {1, -4}, {2, -4}, {3, -4}});
+
+struct PluralityCase {
+    const char* name;
+    std::vector<RatingArray> ratings;
+    std::vector<int> mostLeading;
+    int mostLeadingRatings;
+};
+
+class PluralityTest : public testing::TestWithParam<PluralityCase> {};
+
+TEST_P(PluralityTest, NamesTheTypesMostRatingsLeadWith) {
+    const RatingsComparison comparison = CompareRatings(GetParam().ratings);
+    EXPECT_EQ(comparison.mostLeading, GetParam().mostLeading);
+    EXPECT_EQ(comparison.mostLeadingRatings, GetParam().mostLeadingRatings);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ratings, PluralityTest,
+    testing::Values(
+        PluralityCase{"no_ratings", {}, {}, 0},
+        PluralityCase{"a_clear_plurality", {Dreiser, Dreiser, DonQuixote}, {9}, 2},
+        // A shared top counts for each of its types.
+        PluralityCase{"a_shared_top_counts_for_both", {Dreiser, DumasOrDreiser}, {9}, 2},
+        PluralityCase{
+            "a_tie_is_named_in_type_order", {DonQuixote, Dreiser, DonQuixote, Dreiser}, {0, 9}, 2},
+        PluralityCase{"a_shared_top_alone_ties", {DumasOrDreiser}, {1, 9}, 1}),
+    [](const testing::TestParamInfo<PluralityCase>& info) { return info.param.name; });
+
+TEST(RatingsComparison, CountsTheRatingsLeadingWithEachType) {
+    std::vector<RatingArray> ratings(52, Dreiser);
+    ratings.insert(ratings.end(), 8, DonQuixote);
+    const RatingsComparison comparison = CompareRatings(ratings);
+    EXPECT_EQ(comparison.leadingRatings[9], 52);
+    EXPECT_EQ(comparison.leadingRatings[0], 8);
+    EXPECT_EQ(comparison.leadingRatings[1], 0);
+    EXPECT_EQ(comparison.mostLeading, std::vector<int>{9});
+    EXPECT_TRUE(comparison.commonLeading.empty());
+}
 
 } // namespace
 } // namespace tarvel

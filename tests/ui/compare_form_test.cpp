@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The comparison window beside the main window: its tables against the files' ratings and against
 // what the main window lists for each file, the accord in words and a disputed trait, the common
-// answer, loading a column into the main window, Copy, drops, and a bad file among good ones.
+// answer and the alpha, loading a column into the main window, Copy, drops, a bad file among good
+// ones, a survey's table, same-named files, and sixty raters on the screen.
 
 #include "CompareForm.h"
 #include "LeanDelegate.h"
+#include "TraitsChart.h"
 #include "drops.h"
 #include "file_contents.h"
 #include "main_form_fixture.h"
@@ -15,7 +17,11 @@
 #include <QClipboard>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -192,8 +198,7 @@ private slots:
             << Ratings{0, 0, -2} << Ratings{0, 0, -1} << 2 << "все за Мышление";
         QTest::newRow("one leaves it open")
             << Anna << Boris << 3 << "1 из 2 за Рациональность, другие без оценки";
-        QTest::newRow("opposite poles")
-            << Anna << Boris << 2 << "расходятся: 1 за Мышление, 1 за Эмоции";
+        QTest::newRow("opposite poles") << Anna << Boris << 2 << "расходятся: 1 против 1";
         QTest::newRow("nobody rates it") << Anna << Boris << 9 << "нет оценок";
     }
     void accordIsSaidInWords() {
@@ -262,9 +267,8 @@ private slots:
         QTest::addColumn<QString>("leading");
         QTest::newRow("nothing rated") << Blank << "16 типов по 6%";
         QTest::newRow("one slight rating") << Ratings{1} << "8 типов по 7%";
-        QTest::newRow("four named") << Ratings{4, 4}
-                                    << "Дюма, ISFP: 25%\nМаксим Горький, ISTJ: 25%\n"
-                                       "Драйзер, ISFJ: 25%\nГабен, ISTP: 25%";
+        QTest::newRow("four named")
+            << Ratings{4, 4} << "ISFP: 25%\nISTJ: 25%\nISFJ: 25%\nISTP: 25%";
     }
     void manyTypesAtOnePercentageShowInOneLine() {
         QFETCH(Ratings, ratings);
@@ -276,8 +280,7 @@ private slots:
         // Types 1, 9 at 38% and 5, 15 at 12%: two types stand above the second pair.
         form->CompareFiles({ratingsFile("rater.tarvel", Ratings{4, 4, 3})});
         QCOMPARE(types->item(TCompareForm::TopThreeRow, rated(0))->text().split(u'\n'),
-                 QStringList({"Дюма, ISFP: 38%", "Драйзер, ISFJ: 38%", "Максим Горький, ISTJ: 12%",
-                              "Габен, ISTP: 12%"}));
+                 QStringList({"ISFP: 38%", "ISFJ: 38%", "ISTJ: 12%", "ISTP: 12%"}));
         QCOMPARE(header(types, rated(0)), QStringLiteral("rater"));
     }
 
@@ -288,7 +291,8 @@ private slots:
         QTest::newRow("shared types") << Anna << Vera << "Общий ответ: Драйзер, ISFJ; Габен, ISTP";
         QTest::newRow("opposite types")
             << Ratings{-4, -4, -4, -4} << Ratings{4, 4, 4, 4}
-            << "Общего ответа нет: ни один тип не входит в три самых вероятных у всех";
+            << "Общего ответа нет: ни один тип не входит в три самых вероятных у всех\n"
+               "чаще всего: Дон Кихот, ENTP; Драйзер, ISFJ — по 1 из 2";
     }
     void commonAnswerNamesTheTypesEveryFilePlacesInItsTopThree() {
         QFETCH(Ratings, first);
@@ -345,7 +349,7 @@ private slots:
         const QString anna = ratingsFile("anna.tarvel", Anna);
         form->CompareFiles({anna});
         ratingsFile("anna.tarvel", Boris);
-        form->CompareFiles({anna});
+        compare->AddFiles({anna});
         QCOMPARE(compare->RatingsCount(), 1);
         QCOMPARE(traits->item(1, rated(0))->text(), Shown(Boris[1]));
     }
@@ -450,8 +454,7 @@ private slots:
         QCOMPARE(lines[0], QStringLiteral("Признак\tСогласие\tanna\tboris\tvera"));
         QCOMPARE(lines[1],
                  QStringLiteral("Экстраверсия — Интроверсия\tвсе за Интроверсию\t3\t2\t4"));
-        QCOMPARE(lines[3], QStringLiteral("Мышление — Эмоции\tрасходятся: 1 за Мышление, 1 за "
-                                          "Эмоции\t1\t-1\t0"));
+        QCOMPARE(lines[3], QStringLiteral("Мышление — Эмоции\tрасходятся: 1 против 1\t1\t-1\t0"));
         QCOMPARE(lines[16], QStringLiteral("Ведущий тип\tнет\tДюма, ISFP: 13%; Драйзер, ISFJ: 13%\t"
                                            "Максим Горький, ISTJ: 16%\tДрайзер, ISFJ: 20%"));
         QVERIFY(lines[17].startsWith(
@@ -533,13 +536,14 @@ private slots:
         find(compare, add, "BtnAdd");
         add->setFocus();
         QStringList visited{add->objectName()};
-        for (int step = 0; step < 9; ++step) {
+        for (int step = 0; step < 12; ++step) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited.append(QApplication::focusWidget()->objectName());
         }
         QCOMPARE(visited,
-                 QStringList({"BtnAdd", "BtnAddMain", "BtnLoad", "BtnRemove", "BtnCopy", "BtnClose",
-                              "TraitsTable", "TypesTable", "CommonAnswer", "BtnAdd"}));
+                 QStringList({"BtnAdd", "BtnAddMain", "BtnRemove", "BtnRemoveAll", "BtnLoad",
+                              "BtnCopy", "BtnSaveChart", "BtnClose", "TraitsTable", "TypesTable",
+                              "CommonAnswer", "Alpha", "BtnAdd"}));
     }
 
     void deleteRemovesTheChosenColumn() {
@@ -550,6 +554,152 @@ private slots:
         QCOMPARE(compare->RatingsCount(), 2);
         QCOMPARE(header(traits, rated(1)), QStringLiteral("vera"));
         QCOMPARE(header(types, rated(1)), QStringLiteral("vera"));
+    }
+
+    // The files of `count` raters, Anna and Boris by turns.
+    QStringList manyRaters(int count) {
+        QStringList files;
+        for (int rater = 0; rater < count; ++rater)
+            files.append(ratingsFile(QStringLiteral("r%1.tarvel").arg(rater),
+                                     rater % 2 == 0 ? Anna : Boris));
+        return files;
+    }
+
+    void aTableOfRatersOpensWithAColumnPerRow() {
+        const QString survey =
+            write("survey.csv", "name,EI,NS,TF,PJ,CF,YO,SD,DA,TS,CE,PN,JD,MS,PR,QD\n"
+                                "Anna,3,2,1,,,,,,,,,,,,\n"
+                                "Gleb,x,,,,,,,,,,,,,,\n"
+                                "Boris,2,3,-1,2,,,,,,,,,,,\n");
+        form->CompareFiles({survey});
+        QCOMPARE(compare->RatingsCount(), 2);
+        QCOMPARE(header(traits, rated(0)), QStringLiteral("Anna"));
+        QCOMPARE(header(traits, rated(1)), QStringLiteral("Boris"));
+        for (int trait = 0; trait < tarvel::TraitCount; ++trait)
+            QCOMPARE(traits->item(trait, rated(1))->text(), Shown(Boris[trait]));
+        QCOMPARE(dialogs.problems.size(), 1);
+        const QString problem = dialogs.problems.constFirst();
+        QVERIFY2(problem.contains(
+                     QStringLiteral("«%1»: строка 3 (Gleb): столбец 2 «x» — не оценка от −4 до 4")
+                         .arg(QDir::toNativeSeparators(survey))),
+                 qPrintable(problem));
+        // A table's row is no file of its own to open.
+        QPushButton* load = nullptr;
+        find(compare, load, "BtnLoad");
+        traits->setCurrentCell(0, rated(0));
+        QVERIFY(!load->isEnabled());
+    }
+
+    void sameNamedFilesAreToldApartByTheirFolders() {
+        QVERIFY(QDir(folder->path()).mkpath("work") && QDir(folder->path()).mkpath("home"));
+        form->CompareFiles({ratingsFile("work/anna.tarvel", Anna),
+                            ratingsFile("home/anna.tarvel", Vera),
+                            ratingsFile("boris.tarvel", Boris)});
+        QCOMPARE(header(traits, rated(0)), QStringLiteral("anna (work)"));
+        QCOMPARE(header(traits, rated(1)), QStringLiteral("anna (home)"));
+        QCOMPARE(header(traits, rated(2)), QStringLiteral("boris"));
+        QCOMPARE(header(types, rated(1)), QStringLiteral("anna (home)"));
+    }
+
+    void choosingFilesAgainStartsANewComparison() {
+        compareThree();
+        form->CompareFiles({ratingsFile("gleb.tarvel", Blank)});
+        QCOMPARE(compare->RatingsCount(), 1);
+        compare->AddFiles({ratingsFile("anna.tarvel", Anna)});
+        QCOMPARE(compare->RatingsCount(), 2);
+        QPushButton* removeAll = nullptr;
+        find(compare, removeAll, "BtnRemoveAll");
+        removeAll->click();
+        QCOMPARE(compare->RatingsCount(), 0);
+        QCOMPARE(traits->columnCount(), 1);
+        QCOMPARE(commonAnswer->text(), QStringLiteral("Нет оценок для сравнения"));
+        QVERIFY(!removeAll->isEnabled());
+    }
+
+    void aClearMajorityIsNoDispute() {
+        QStringList files;
+        for (int rater = 0; rater < 9; ++rater)
+            files.append(ratingsFile(QStringLiteral("r%1.tarvel").arg(rater), Ratings{2}));
+        files.append(ratingsFile("dissenter.tarvel", Ratings{-1}));
+        form->CompareFiles(files);
+        QCOMPARE(accordOf(0), QStringLiteral("большинство: 9 из 10 за Интроверсию"));
+        QVERIFY(!traits->verticalHeaderItem(0)->font().bold());
+        QCOMPARE(traits->item(0, TCompareForm::SummaryColumn)->toolTip(),
+                 QStringLiteral("слева 1, справа 9, без оценки 0; у ведущего полюса 90%"));
+    }
+
+    void theLeadingCountsStandByTheSharedLeaders() {
+        form->CompareFiles({ratingsFile("a.tarvel", Ratings{4, 4, 4, 4}),
+                            ratingsFile("b.tarvel", Ratings{4, 4, 4, 4}),
+                            ratingsFile("c.tarvel", Ratings{-4, -4, -4, -4})});
+        QCOMPARE(types->item(TCompareForm::LeadingRow, TCompareForm::SummaryColumn)->toolTip(),
+                 QStringLiteral("Драйзер, ISFJ ведёт у 2\nДон Кихот, ENTP ведёт у 1"));
+        QCOMPARE(commonAnswer->text(),
+                 QStringLiteral("Общего ответа нет: ни один тип не входит в три самых вероятных "
+                                "у всех\nчаще всего: Драйзер, ISFJ — 2 из 3"));
+    }
+
+    void manyRatersScrollWithTheAgreementInViewAndTheirColumnsAligned() {
+        form->CompareFiles(manyRaters(60));
+        QVERIFY(QTest::qWaitForWindowExposed(compare));
+        QScrollBar* scroll = types->horizontalScrollBar();
+        QVERIFY(scroll->maximum() > 0);
+        QVERIFY(!traits->horizontalScrollBar()->isVisible());
+        scroll->setValue(scroll->maximum());
+        QCOMPARE(traits->horizontalScrollBar()->value(), scroll->maximum());
+        for (int column = TCompareForm::FirstRatingColumn; column < traits->columnCount(); ++column)
+            QCOMPARE(traits->columnViewportPosition(column), types->columnViewportPosition(column));
+        // The agreement stands in a view of its own over the first column, which does not scroll.
+        for (QTableWidget* table : {traits, types}) {
+            auto* frozen = table->findChild<QTableView*>("FrozenColumn");
+            QVERIFY(frozen && frozen->isVisible());
+            QVERIFY(!frozen->isColumnHidden(TCompareForm::SummaryColumn));
+            QVERIFY(frozen->isColumnHidden(rated(0)));
+            QCOMPARE(frozen->geometry().left(),
+                     table->verticalHeader()->width() + table->frameWidth());
+            QCOMPARE(frozen->columnWidth(0), table->columnWidth(0));
+        }
+        QCOMPARE(traits->columnWidth(TCompareForm::SummaryColumn),
+                 types->columnWidth(TCompareForm::SummaryColumn));
+        QCOMPARE(traits->verticalHeader()->width(), types->verticalHeader()->width());
+    }
+
+    void theWindowFitsTheScreenWithTheTotalsInView() {
+        form->CompareFiles(manyRaters(60));
+        QVERIFY(QTest::qWaitForWindowExposed(compare));
+        const QRect available = compare->screen()->availableGeometry();
+        QVERIFY2(available.contains(compare->frameGeometry()),
+                 qPrintable(QStringLiteral("%1x%2").arg(compare->width()).arg(compare->height())));
+        compare->resize(compare->minimumSizeHint());
+        QTRY_VERIFY(compare->rect().contains(commonAnswer->geometry()));
+        QLabel* alpha = nullptr;
+        find(compare, alpha, "Alpha");
+        QVERIFY(compare->rect().contains(alpha->geometry()));
+        QVERIFY(alpha->isVisible());
+    }
+
+    void alphaIsShownWithWhatItRestsOn() {
+        QLabel* alpha = nullptr;
+        find(compare, alpha, "Alpha");
+        compareThree();
+        QVERIFY2(alpha->text().startsWith(QStringLiteral("альфа Криппендорфа: ")),
+                 qPrintable(alpha->text()));
+        QVERIFY2(alpha->text().endsWith(QStringLiteral("(оценщиков: 3, оценок: 10)")),
+                 qPrintable(alpha->text()));
+        form->CompareFiles({ratingsFile("anna.tarvel", Anna)});
+        QVERIFY(alpha->text().startsWith(QStringLiteral("альфа Криппендорфа не определена")));
+    }
+
+    void traitsChartIsSavedAsAPng() {
+        const QString path = folder->filePath("chart.png");
+        const std::vector<tarvel::RatingArray> ratings{Anna, Boris, Vera};
+        QCOMPARE(SaveTraitsChart(path, ratings, compare->palette()), std::nullopt);
+        QImage image;
+        QVERIFY(image.load(path, "PNG"));
+        QCOMPARE(image.size(), TraitsChartSize(QFont()) * 2);
+        // A folder that is not there is said, not passed over.
+        QVERIFY(SaveTraitsChart(folder->filePath("missing/chart.png"), ratings, compare->palette())
+                    .has_value());
     }
 };
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The bar under a rating's cell, read from its pixels: it grows from the middle towards the pole
-// the rating leans to, as far as the rating is strong, and keeps the contrast a graphic needs
-// against the cell in light and dark palettes, while the number above it stays as Qt draws it.
+// the rating leans to, by the same length for each step in every column, and keeps the contrast a
+// graphic needs against the cell in light and dark palettes, while the number above it stays as Qt
+// draws it.
 
 #include "LeanDelegate.h"
 #include "Tones.h"
@@ -13,6 +14,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -27,7 +29,7 @@ class LeanDelegateTest : public QObject {
     std::unique_ptr<QTableWidget> table;
 
     // One cell with `rating`, drawn by the delegate in `palette`, and its pixels.
-    QImage drawn(int rating, const QPalette& palette) {
+    QImage drawn(int rating, const QPalette& palette, int width = CellWidth) {
         table = std::make_unique<QTableWidget>(1, 1);
         table->setPalette(palette);
         table->setItemDelegate(new TLeanDelegate(table.get()));
@@ -40,9 +42,9 @@ class LeanDelegateTest : public QObject {
         item->setTextAlignment(Qt::AlignCenter);
         item->setFlags(Qt::ItemIsEnabled);
         table->setItem(0, 0, item);
-        table->setColumnWidth(0, CellWidth);
+        table->setColumnWidth(0, width);
         table->resizeRowsToContents();
-        table->resize(CellWidth, table->rowHeight(0));
+        table->resize(width, table->rowHeight(0));
         return table->viewport()->grab().toImage();
     }
 
@@ -53,28 +55,32 @@ class LeanDelegateTest : public QObject {
     }
 
 private slots:
-    void barGrowsFromTheMiddleTowardsTheLeaningPole_data() {
+    void barGrowsFromTheMiddleByItsSteps_data() {
         QTest::addColumn<int>("rating");
-        QTest::addColumn<int>("firstColumn"); // in eighths of the width
-        QTest::addColumn<int>("lastColumn");
-        QTest::newRow("+4: the right half") << 4 << 4 << 8;
-        QTest::newRow("−4: the left half") << -4 << 0 << 4;
-        QTest::newRow("+2: a quarter to the right") << 2 << 4 << 6;
-        QTest::newRow("−1: an eighth to the left") << -1 << 3 << 4;
+        QTest::addColumn<int>("width");
+        QTest::newRow("+4") << 4 << CellWidth;
+        QTest::newRow("−4") << -4 << CellWidth;
+        QTest::newRow("+2") << 2 << CellWidth;
+        QTest::newRow("−1") << -1 << CellWidth;
+        // A wider column draws the same bar: its length is the rating's, not the column's.
+        QTest::newRow("+4 in a wide column") << 4 << 2 * CellWidth;
+        QTest::newRow("−1 in a wide column") << -1 << 2 * CellWidth;
     }
-    void barGrowsFromTheMiddleTowardsTheLeaningPole() {
+    void barGrowsFromTheMiddleByItsSteps() {
         QFETCH(int, rating);
-        QFETCH(int, firstColumn);
-        QFETCH(int, lastColumn);
-        const QImage image = drawn(rating, LightPalette());
+        QFETCH(int, width);
+        const QImage image = drawn(rating, LightPalette(), width);
         const QRect area = strip(image);
         const QColor bar = CommonestColourBut(image, area, LightPalette().color(QPalette::Base));
         const QList<int> columns = ColumnsWith(image, bar, area);
         QCOMPARE(RunsIn(columns), 1);
-        const int eighth = CellWidth / 8;
-        QVERIFY2(qAbs(columns.constFirst() - firstColumn * eighth) <= eighth / 2 + 2,
+        const int middle = width / 2;
+        const int end = middle + rating * TLeanDelegate::BarStep(table->fontMetrics());
+        const int first = std::min(middle, end), last = std::max(middle, end);
+        // The mark at the middle is two pixels wide.
+        QVERIFY2(qAbs(columns.constFirst() - first) <= 2,
                  qPrintable(QString::number(columns.constFirst())));
-        QVERIFY2(qAbs(columns.constLast() - lastColumn * eighth) <= eighth / 2 + 2,
+        QVERIFY2(qAbs(columns.constLast() - last) <= 2,
                  qPrintable(QString::number(columns.constLast())));
     }
 

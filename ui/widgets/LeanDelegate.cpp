@@ -23,6 +23,10 @@ QColor TLeanDelegate::BarColour(const QColor& highlight, const QColor& text,
     return ReadableTone(text, highlight, 1.0, background, MinBarContrast);
 }
 
+int TLeanDelegate::BarStep(const QFontMetrics& metrics) {
+    return std::max(2, metrics.averageCharWidth());
+}
+
 QSize TLeanDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QSize size = QStyledItemDelegate::sizeHint(option, index);
     if (index.data(LeanRole).isValid())
@@ -72,11 +76,11 @@ void TLeanDelegate::PaintCell(QPainter* painter, const QStyleOptionViewItem& opt
         selected ? text
                  : BarColour(option.palette.color(group, QPalette::Highlight), text, background);
     const int middle = strip.left() + strip.width() / 2;
-    const int halfWidth = strip.width() / 2 - BarGap;
+    const int halfWidth = strip.width() / 2 - BarGap; // a narrower column cuts the bar there
     painter->save();
     // A tick at the middle marks 0, so that a short bar shows its side.
     painter->fillRect(QRect(middle - 1, strip.top(), 2, strip.height()), bar);
-    const int length = (halfWidth * std::abs(rating) + MaxLean / 2) / MaxLean;
+    const int length = std::min(halfWidth, BarStep(option.fontMetrics) * std::abs(rating));
     if (length > 0) {
         const QRect barRect = rating > 0
                                   ? QRect(middle, strip.top(), length, strip.height())

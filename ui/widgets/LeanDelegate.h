@@ -2,8 +2,9 @@
 #pragma once
 // Kept because Qt's item delegate draws no bar.
 // Paints item-view cells as Qt's own delegate does, with a small bar under the text of a cell that
-// carries a rating: from the cell's middle towards the pole the rating leans to, as long as the
-// rating is strong, so a row of ratings reads at a glance. The bar keeps the contrast a graphic
+// carries a rating: from the cell's middle towards the pole the rating leans to, BarStep pixels
+// for each step of the rating, so that a bar's length means the same in every column and a row
+// of ratings reads at a glance. The bar keeps the contrast a graphic
 // needs against the cell, in light and dark palettes. The current cell of a focused view gets a
 // frame in the text's colour, which shows within a selected column as well.
 
@@ -27,6 +28,9 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // The length of a bar for each step of a rating: an average character of the cell's font.
+    static int BarStep(const QFontMetrics& metrics);
 
     // The bar's colour on a cell of `background`: the highlight, drawn towards the text as far as
     // the contrast needs.

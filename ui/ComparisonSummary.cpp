@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ComparisonSummary.h"
 
+#include "signed_rating.h"
+
 #include <QCoreApplication>
 
 namespace {
 
 constexpr char Context[] = "ComparisonSummary";
-constexpr char16_t MinusSign = u'\u2212';
-constexpr char16_t PlusSign = u'+';
 constexpr char ListSeparator[] = ", ";
 
 QString Translated(const char* text) {
@@ -17,10 +17,8 @@ QString Translated(const char* text) {
 } // namespace
 
 QString ContradictionText(const QString& leaningPole, int rating) {
-    const QString signedRating =
-        (rating < 0 ? QChar(MinusSign) : QChar(PlusSign)) + QString::number(qAbs(rating));
     return Translated(QT_TRANSLATE_NOOP("ComparisonSummary", "%1 (%2)"))
-        .arg(leaningPole, signedRating);
+        .arg(leaningPole, QString::fromUtf8(tarvel::SignedRatingText(rating)));
 }
 
 // At most fifteen traits are rated; both languages give "one" its own form only at 1, so the two

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+#include "FrozenColumnTable.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+
+TFrozenColumnTable::TFrozenColumnTable(QWidget* parent)
+    : QTableWidget(parent), frozen_(new QTableView(this)) {
+    frozen_->setObjectName("FrozenColumn");
+    frozen_->setModel(model());
+    frozen_->setSelectionModel(selectionModel());
+    frozen_->setFocusPolicy(Qt::NoFocus);
+    frozen_->verticalHeader()->hide();
+    frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setVerticalScrollMode(ScrollPerPixel);
+    frozen_->setWordWrap(true);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setVerticalScrollMode(ScrollPerPixel);
+    viewport()->stackUnder(frozen_);
+
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) {
+                if (column == 0) {
+                    frozen_->setColumnWidth(0, width);
+                    PlaceFrozenView();
+                }
+            });
+    connect(verticalHeader(), &QHeaderView::sectionResized, this,
+            [this](int row, int, int height) { frozen_->setRowHeight(row, height); });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(model(), &QAbstractItemModel::columnsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                for (int column = first; column <= last; ++column)
+                    frozen_->setColumnHidden(column, column != 0);
+            });
+}
+
+void TFrozenColumnTable::PlaceFrozenView() {
+    frozen_->setVisible(columnCount() > 0);
+    frozen_->setGeometry(verticalHeader()->width() + frameWidth(), frameWidth(), columnWidth(0),
+                         viewport()->height() + horizontalHeader()->height());
+}
+
+void TFrozenColumnTable::resizeEvent(QResizeEvent* event) {
+    QTableWidget::resizeEvent(event);
+    PlaceFrozenView();
+}
+
+void TFrozenColumnTable::updateGeometries() {
+    QTableWidget::updateGeometries();
+    PlaceFrozenView();
+}
+
+// A cell moved to from the right that lies under the frozen column is scrolled out from under it.
+QModelIndex TFrozenColumnTable::moveCursor(CursorAction cursorAction,
+                                           Qt::KeyboardModifiers modifiers) {
+    const QModelIndex current = QTableWidget::moveCursor(cursorAction, modifiers);
+    if (cursorAction == MoveLeft && current.column() > 0 &&
+        visualRect(current).topLeft().x() < frozen_->columnWidth(0)) {
+        const int newValue = horizontalScrollBar()->value() + visualRect(current).topLeft().x() -
+                             frozen_->columnWidth(0);
+        horizontalScrollBar()->setValue(newValue);
+    }
+    return current;
+}
+
+// The first column is always in view; scrolling to it would hide the others for nothing.
+void TFrozenColumnTable::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (index.column() > 0)
+        QTableWidget::scrollTo(index, hint);
+}
