@@ -22,11 +22,14 @@ export class ResultView {
     this.counter = counter;
     this.leader = leader.firstElementChild;
     // On a phone the list is below the rows, so a bar at the foot of the screen shows the leader
-    // and leads to the list.
+    // and leads to the list; while the list is in view it says nothing new, and gives its room
+    // back.
     leader.addEventListener('click', () => {
       body.closest('section').scrollIntoView({ behavior: 'smooth' });
       this.rows[0].button.focus({ preventScroll: true });
     });
+    new IntersectionObserver(([list]) => { leader.hidden = list.isIntersecting; })
+      .observe(body.closest('table'));
     this.choice = choice;
     this.summary = summary;
     this.hint = hint;
@@ -53,7 +56,8 @@ export class ResultView {
   }
 
   // Only what differs from what is shown is written: even the same text written is laid out anew.
-  show(typeNames, estimate, chosenType, counterText) {
+  show(texts, estimate, chosenType, counterText) {
+    const typeNames = texts.names.types;
     this.rows.forEach((shown, index) => {
       const entry = estimate.entries[index];
       if (shown.row.hidden !== (entry === undefined))
@@ -67,8 +71,12 @@ export class ResultView {
         shown.bar.style.setProperty('--percent', `${entry.percent}%`);
     });
     showText(this.counter, counterText);
+    // The leader names the types tied with it by their number: "Дон Кихот, ENTP и ещё 15 — по 6%".
     const [first] = estimate.entries;
-    showText(this.leader, `${typeNames[first.type]} ${first.percent}%`);
+    const tied = estimate.entries.filter((entry) => entry.percent === first.percent).length - 1;
+    showText(this.leader, tied === 0
+      ? `${typeNames[first.type]} ${first.percent}%`
+      : texts.get('leaderTied', typeNames[first.type], tied, first.percent));
   }
 
   // The chosen type's summary line, or none when no type is chosen.

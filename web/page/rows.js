@@ -4,6 +4,7 @@
 // poles' descriptions.
 
 import { Agreement, MaxRating, TraitCount } from './core.js';
+import { holdTouches } from './touch.js';
 
 const MinusSign = '\u2212';
 const PoleSeparator = ' — ';
@@ -35,6 +36,9 @@ class TraitRow {
     this.right = element('button', 'pole right', poles);
     for (const pole of [this.left, this.right]) {
       pole.type = 'button';
+      // The name in bold takes its room from the start (style.css), so the row keeps its height
+      // when the pole turns bold.
+      element('span', null, pole);
       pole.setAttribute('aria-expanded', 'false');
       pole.setAttribute('aria-controls', `about-${trait}`);
       pole.addEventListener('click', () => this.#toggleDescriptions());
@@ -48,6 +52,7 @@ class TraitRow {
     Object.assign(this.slider, { type: 'range', min: -MaxRating, max: MaxRating, step: 1, value: 0 });
     this.slider.id = `slider-${trait}`;
     this.slider.setAttribute('aria-describedby', this.mark.id);
+    holdTouches(this.slider);
     this.slider.addEventListener('input', () => onInput(trait, Number(this.slider.value)));
     const ticks = element('div', 'ticks', track);
     ticks.setAttribute('aria-hidden', 'true');
@@ -71,8 +76,10 @@ class TraitRow {
     this.look = undefined;
     this.leftName = leftName;
     this.rightName = rightName;
-    this.left.textContent = leftName;
-    this.right.textContent = rightName;
+    for (const [pole, name] of [[this.left, leftName], [this.right, rightName]]) {
+      pole.firstChild.textContent = name;
+      pole.dataset.name = name;
+    }
     const pair = leftName + PoleSeparator + rightName;
     this.slider.setAttribute('aria-label', pair);
     this.descriptions.replaceChildren();

@@ -33,6 +33,12 @@ def unescape_cpp(literal):
     return re.sub(r"\\(.)", lambda m: {"n": "\n", "t": "\t"}.get(m.group(1), m.group(1)), literal)
 
 
+def without_mnemonic(text):
+    """A menu item's text as a button shows it: Qt's "&" before the shortcut letter dropped, "&&"
+    made one "&"."""
+    return re.sub(r"&(&?)", r"\1", text)
+
+
 def read_pole_descriptions(cpp_path):
     """The descriptions' source texts in the order the file lists them: trait by trait, left pole
     first, with the adjacent string literals of each joined."""
@@ -63,7 +69,7 @@ def main(language, ts_path, poles_path, window_texts_path, page_texts_path, outp
     for key, (context, source) in window_texts.items():
         if key in texts:
             sys.exit(f"{page_texts_path}: \"{key}\" is the window's text, not the page's")
-        texts[key] = worded(context, source)
+        texts[key] = without_mnemonic(worded(context, source))
 
     descriptions = [[worded(POLE_CONTEXT, text) for text in pair]
                     for pair in read_pole_descriptions(poles_path)]
