@@ -41,7 +41,7 @@ try {
   await page.goto(`${server.origin}/#r=-3|-2|1|2|1|0|0|0|0|0|0|0|0|0|0`);
   await page.waitForSelector('body.ready');
   await page.check('#highlight');
-  await page.click('#list tbody tr:first-child button');
+  await page.click('#list .entry:first-child button');
   await page.evaluate(() => window.scrollTo(0, 0));
   await page.screenshot({ path: join(root, 'docs/screenshot-phone.png') });
 } finally {

@@ -30,7 +30,7 @@ const sliderValues = (page) => page.$$eval('.slider', (sliders) => sliders.map((
 async function listed(page) {
   return {
     influencingBases: Number((await page.textContent('#counter')).match(/\d+/)[0]),
-    entries: await page.$$eval('#list tbody tr:not([hidden])', (rows) => rows.map((row) => ({
+    entries: await page.$$eval('#list .entry:not([hidden])', (rows) => rows.map((row) => ({
       name: row.querySelector('button').textContent,
       percent: Number(row.querySelector('.number').textContent.replace('%', '')),
     }))),

@@ -36,7 +36,7 @@ const rows = new TraitRows(byId('rows'), (trait, rating) => {
   show(moved);
 });
 const results = new ResultView({
-  body: byId('list').tBodies[0], counter: byId('counter'), choice: byId('choice'),
+  list: byId('list'), counter: byId('counter'), choice: byId('choice'),
   summary: byId('summary'), hint: byId('choose-hint'), leader: byId('leader'),
 }, (type) => {
   chosenType = type === chosenType ? null : type;

@@ -4,6 +4,7 @@
 // poles' descriptions.
 
 import { Agreement, MaxRating, TraitCount } from './core.js';
+import { element, showText } from './dom.js';
 import { holdTouches } from './touch.js';
 
 const MinusSign = '\u2212';
@@ -17,14 +18,6 @@ const MarkWords = {
 
 export function signedRating(rating) {
   return rating < 0 ? `${MinusSign}${-rating}` : rating > 0 ? `+${rating}` : '0';
-}
-
-function element(tag, className, parent) {
-  const made = document.createElement(tag);
-  if (className)
-    made.className = className;
-  parent?.append(made);
-  return made;
 }
 
 class TraitRow {
@@ -47,6 +40,9 @@ class TraitRow {
     const scale = element('div', 'scale', row);
     this.mark = element('span', 'mark', scale);
     this.mark.id = `mark-${trait}`;
+    this.symbol = element('span', null, this.mark);
+    this.symbol.setAttribute('aria-hidden', 'true');
+    this.words = element('span', 'visually-hidden', this.mark);
     const track = element('div', 'track', scale);
     this.slider = element('input', 'slider', track);
     Object.assign(this.slider, { type: 'range', min: -MaxRating, max: MaxRating, step: 1, value: 0 });
@@ -97,7 +93,7 @@ class TraitRow {
       return;
     this.look = look;
     this.slider.value = rating;
-    this.value.textContent = signedRating(rating);
+    showText(this.value, signedRating(rating));
     this.slider.setAttribute('aria-valuetext', rating === 0
       ? texts.get('notRated')
       : texts.get('ratingInWords', rating > 0 ? this.rightName : this.leftName, Math.abs(rating), MaxRating));
@@ -110,16 +106,8 @@ class TraitRow {
     this.left.classList.toggle('type-pole', typePole === 0);
     this.right.classList.toggle('type-pole', typePole === 1);
     this.mark.dataset.agreement = agreement ?? '';
-    if (agreement === undefined) {
-      this.mark.replaceChildren();
-      return;
-    }
-    const symbol = element('span');
-    symbol.textContent = MarkSymbols[agreement];
-    symbol.setAttribute('aria-hidden', 'true');
-    const words = element('span', 'visually-hidden');
-    words.textContent = texts.get(MarkWords[agreement]);
-    this.mark.replaceChildren(symbol, words);
+    showText(this.symbol, agreement === undefined ? '' : MarkSymbols[agreement]);
+    showText(this.words, agreement === undefined ? '' : texts.get(MarkWords[agreement]));
   }
 }
 
