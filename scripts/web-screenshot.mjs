@@ -42,7 +42,9 @@ try {
   await page.waitForSelector('body.ready');
   await page.check('#highlight');
   await page.click('#list .entry:first-child button');
-  await page.evaluate(() => window.scrollTo(0, 0));
+  // On a phone the page scrolls in its own box above the leader's bar.
+  await page.evaluate(() => document.querySelector('.page').scrollTo(0, 0));
+  await page.waitForSelector('#leader:not([hidden])');
   await page.screenshot({ path: join(root, 'docs/screenshot-phone.png') });
 } finally {
   await browser.close();
