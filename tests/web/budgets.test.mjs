@@ -81,16 +81,16 @@ function quantile(times, share) {
 const figures = (times) => `median ${quantile(times, 0.5).toFixed(1)} ms, `
   + `90th percentile ${quantile(times, 0.9).toFixed(1)} ms, max ${quantile(times, 1).toFixed(1)} ms`;
 
-// Presses arrow keys as inputsToPaint does, in a trace, and gives the main thread's tasks per
-// input that do the page's part: those that dispatch the key's events or draw a frame, with
+// Presses arrow keys as inputsToPaint does, in a trace, and gives the main thread's time per input
+// in the tasks that do the page's part: those that dispatch the key's events or draw a frame, with
 // everything they run (script, style, layout, paint).
 async function mainThreadWork(page, context, slider) {
   const cdp = await context.newCDPSession(page);
-  const input = page.locator(slider);
-  await input.focus();
+  await page.focus(slider);
   const settled = () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 20))));
+  // The keyboard's own presses: a locator's would add its checks' script and frames.
   const press = async (step) => {
-    await input.press(step % 8 < 4 ? 'ArrowRight' : 'ArrowLeft');
+    await page.keyboard.press(step % 8 < 4 ? 'ArrowRight' : 'ArrowLeft');
     await settled();
   };
   for (let step = 0; step < WarmUpInputs; ++step)
@@ -105,13 +105,18 @@ async function mainThreadWork(page, context, slider) {
   await complete;
   await cdp.detach();
 
-  const main = events.find((event) => event.name === 'thread_name' && event.args.name === 'CrRendererMain');
+  // The page's main thread: where its key events were dispatched.
+  const keys = events.filter((event) => event.name === 'EventDispatch' && event.args.data?.type === 'keydown');
+  const [main] = keys;
   const onMain = events.filter((event) => event.ph === 'X' && event.pid === main.pid && event.tid === main.tid);
   const pagesPart = new Set(['EventDispatch', 'UpdateLayoutTree', 'Layout', 'Paint', 'PrePaint', 'Commit']);
   const parts = onMain.filter((event) => pagesPart.has(event.name));
-  const work = onMain.filter((task) => task.name === 'RunTask'
-    && parts.some((part) => part.ts >= task.ts && part.ts < task.ts + task.dur));
-  return work.reduce((sum, task) => sum + task.dur, 0) / 1000 / MeasuredInputs;
+  const within = (inner, outer) => inner !== outer && inner.ts >= outer.ts && inner.ts < outer.ts + outer.dur;
+  const tasks = onMain.filter((event) => event.name === 'RunTask');
+  const work = tasks.filter((task) => !tasks.some((outer) => within(task, outer))
+    && parts.some((part) => within(part, task)));
+  // The thread's own time (tdur), not the wall clock's, which a busy machine stretches.
+  return work.reduce((sum, task) => sum + (task.tdur ?? task.dur), 0) / 1000 / MeasuredInputs;
 }
 
 test(`input to next paint with the CPU throttled ${CpuSlowdown}x, and the work per input (reported, not asserted)`, async () => {
