@@ -3,7 +3,7 @@
 // slider to the next paint with the CPU throttled 4x; and the main thread's work per input,
 // unthrottled. The size is asserted; the times depend on the machine's load, so they are reported,
 // beside those of a bare range input under the same conditions, which show what the browser alone
-// costs at that moment: the ratio of the medians is held to 2, the work to 4 ms.
+// costs at that moment, each against its budget: the ratio of the medians 2, the work 4 ms.
 
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
