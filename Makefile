@@ -31,7 +31,7 @@ test-release: build
 # then the budgets' figures, which the test log holds.
 test-web: build web web-test-deps
 	ctest --preset web
-	@grep -h -e '^page size:' -e 'input to next paint median' build/release/Testing/Temporary/LastTest.log
+	@grep -h -e '^page size:' -e 'input to next paint median' -e 'main thread per input' build/release/Testing/Temporary/LastTest.log
 
 test-sanitize: deps
 	cmake --preset sanitize

@@ -41,8 +41,10 @@ try {
   await page.goto(`${server.origin}/#r=-3|-2|1|2|1|0|0|0|0|0|0|0|0|0|0`);
   await page.waitForSelector('body.ready');
   await page.check('#highlight');
-  await page.click('#list tbody tr:first-child button');
-  await page.evaluate(() => window.scrollTo(0, 0));
+  await page.click('#list .entry:first-child button');
+  // On a phone the page scrolls in its own box above the leader's bar.
+  await page.evaluate(() => document.querySelector('.page').scrollTo(0, 0));
+  await page.waitForSelector('#leader:not([hidden])');
   await page.screenshot({ path: join(root, 'docs/screenshot-phone.png') });
 } finally {
   await browser.close();

@@ -17,6 +17,7 @@ const estimatePath = process.env.TARVEL_ESTIMATE;
 const axeSource = await readFile(require.resolve('axe-core/axe.min.js'), 'utf8');
 // The build's English of the window's texts, which follows the translation as it is reworded.
 const english = JSON.parse(await readFile(join(webDir, 'texts/en.json'), 'utf8')).texts;
+const russian = JSON.parse(await readFile(join(webDir, 'texts/ru.json'), 'utf8')).texts;
 // Fills "%1", "%2", ... as the page's texts do.
 const fill = (text, ...values) => text.trim().replace(/%(\d)/g, (_, number) => values[number - 1]);
 const Zero = new Array(15).fill(0);
@@ -29,11 +30,17 @@ const sliderValues = (page) => page.$$eval('.slider', (sliders) => sliders.map((
 async function listed(page) {
   return {
     influencingBases: Number((await page.textContent('#counter')).match(/\d+/)[0]),
-    entries: await page.$$eval('#list tbody tr:not([hidden])', (rows) => rows.map((row) => ({
+    entries: await page.$$eval('#list .entry:not([hidden])', (rows) => rows.map((row) => ({
       name: row.querySelector('button').textContent,
       percent: Number(row.querySelector('.number').textContent.replace('%', '')),
     }))),
   };
+}
+
+// The leader's bar: the first type, and the number of those tied with it.
+function leaderOf({ entries: [first, ...rest] }) {
+  const tied = rest.filter((entry) => entry.percent === first.percent).length;
+  return tied === 0 ? `${first.name} ${first.percent}%` : fill(russian.leaderTied, first.name, tied, first.percent);
 }
 
 function nativeEstimate(ratings, language = 'ru') {
@@ -104,7 +111,7 @@ for (const size of Object.keys(Sizes)) {
           assert.deepEqual(await sliderValues(page), ratings);
           const expected = nativeEstimate(ratings);
           assert.deepEqual(await listed(page), expected, ratingText(ratings));
-          assert.equal(await page.textContent('#leader span:first-child'), `${expected.entries[0].name} ${expected.entries[0].percent}%`);
+          assert.equal(await page.textContent('#leader span:first-child'), leaderOf(expected));
           assert.equal(await page.inputValue('#rating-text'), ratingText(ratings));
           await addressHash(page, `#r=${ratingText(ratings)}`);
         }

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The page: the ratings are its one state. Each change runs the core's estimate and brings the
-// rows, the list, the counter, the chosen type's marks and the address up to date.
+// The page: the ratings are its one state. Each change is a step to undo, runs the core's estimate
+// and brings the rows, the list, the counter, the chosen type's marks and the address up to date.
 
 import { Agreement, Languages, loadCore, TraitCount } from './core.js';
+import { RatingsHistory } from './history.js';
 import { Presets } from './presets.js';
 import { ResultView } from './results.js';
 import { signedRating, TraitRows } from './rows.js';
-import { Sharing } from './sharing.js';
-import { loadTexts, preferredLanguage } from './texts.js';
+import { ShareLink } from './share.js';
+import { linkTo, Sharing } from './sharing.js';
+import { keepLanguage, loadTexts, preferredLanguage } from './texts.js';
 
 const byId = (id) => document.getElementById(id);
 
@@ -22,12 +24,19 @@ let chosenType = null;
 const message = byId('message');
 const highlight = byId('highlight');
 
+const undoButton = byId('undo');
+const redoButton = byId('redo');
+const steps = new RatingsHistory(byId('rows'), () => {
+  undoButton.setAttribute('aria-disabled', String(!steps.canUndo));
+  redoButton.setAttribute('aria-disabled', String(!steps.canRedo));
+});
 const rows = new TraitRows(byId('rows'), (trait, rating) => {
-  ratings = ratings.with(trait, rating);
-  update(true);
+  const moved = ratings.with(trait, rating);
+  steps.recordMove(ratings, moved, trait);
+  show(moved);
 });
 const results = new ResultView({
-  body: byId('list').tBodies[0], counter: byId('counter'), choice: byId('choice'),
+  list: byId('list'), counter: byId('counter'), choice: byId('choice'),
   summary: byId('summary'), hint: byId('choose-hint'), leader: byId('leader'),
 }, (type) => {
   chosenType = type === chosenType ? null : type;
@@ -45,13 +54,50 @@ const sharing = new Sharing({
   field: byId('rating-text'), copyButton: byId('copy'), copied: byId('copied'),
   downloadButton: byId('download'), uploadButton: byId('upload'), fileInput: byId('file'),
 }, core, { ratings: () => ratings, texts: () => texts, apply, refuse });
+new ShareLink(byId('share'), {
+  link: () => linkTo(core.ratingText(ratings)),
+  texts: () => texts,
+  say: (text) => { byId('copied').textContent = text; },
+});
 
-// A preset, a file or a link sets the ratings at once: a screen reader hears how many sliders moved.
+// A whole new set of ratings, as one step.
 function apply(newRatings) {
+  steps.record(ratings, newRatings);
+  show(newRatings);
+}
+
+// A preset, a file, a link, an undo or a redo sets the ratings at once: a screen reader hears how
+// many sliders moved.
+function show(newRatings) {
   const moved = newRatings.filter((rating, trait) => rating !== ratings[trait]).length;
   ratings = [...newRatings];
   update(true);
   byId('announcement').textContent = texts.get('slidersMoved', moved);
+}
+
+function undo() {
+  const shown = steps.undo();
+  if (shown)
+    show(shown);
+}
+
+function redo() {
+  const shown = steps.redo();
+  if (shown)
+    show(shown);
+}
+
+// Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo: by the key's Latin letter, or by its place where the
+// layout writes another alphabet. A text field keeps them for its own text, a dialog for itself.
+function historyCommand(event) {
+  if (!(event.ctrlKey || event.metaKey) || event.altKey
+    || event.target.matches?.('input[type="text"], textarea') || document.querySelector('dialog[open]'))
+    return undefined;
+  const letter = /^[a-z]$/i.test(event.key) ? event.key.toLowerCase()
+    : event.code.startsWith('Key') ? event.code.slice(3).toLowerCase() : '';
+  if (letter === 'z')
+    return event.shiftKey ? redo : undo;
+  return letter === 'y' && !event.shiftKey ? redo : undefined;
 }
 
 // Why a text was refused, kept as wording so that a switch of language words it again.
@@ -99,7 +145,7 @@ function update(changed) {
   const comparison = chosenType === null ? undefined : core.compareWithType(ratings, chosenType);
   const typePoles = chosenType === null ? undefined : core.typePoles(chosenType);
   rows.show(texts, ratings, highlight.checked, comparison, typePoles);
-  results.show(texts.names.types, estimate, chosenType,
+  results.show(texts, estimate, chosenType,
     core.influencingBasesText(estimate.influencingBases, texts.language));
   results.showChoice(comparison && summaryOf(chosenType, comparison));
   sharing.show(core.ratingText(ratings), changed);
@@ -108,6 +154,7 @@ function update(changed) {
 function showTexts() {
   document.documentElement.lang = texts.language;
   document.title = texts.get('title');
+  document.querySelector('meta[name="description"]').content = texts.get('description');
   for (const node of document.querySelectorAll('[data-text]'))
     node.textContent = texts.get(node.dataset.text);
   for (const node of document.querySelectorAll('[data-label]'))
@@ -131,6 +178,7 @@ for (const button of document.querySelectorAll('[data-language]')) {
   button.addEventListener('click', async () => {
     if (Languages.includes(button.dataset.language) && button.dataset.language !== texts.language) {
       texts = await loadTexts(button.dataset.language, core);
+      keepLanguage(texts.language);
       showTexts();
     }
   });
@@ -144,7 +192,15 @@ byId('end-choice').addEventListener('click', () => {
   chosenType = null;
   update(false);
 });
+undoButton.addEventListener('click', undo);
+redoButton.addEventListener('click', redo);
 document.addEventListener('keydown', (event) => {
+  const command = historyCommand(event);
+  if (command) {
+    event.preventDefault();
+    command();
+    return;
+  }
   if (event.key === 'Escape' && chosenType !== null && !document.querySelector('dialog[open]')) {
     chosenType = null;
     update(false);
@@ -153,6 +209,7 @@ document.addEventListener('keydown', (event) => {
 
 showTexts();
 sharing.readAddress();
+steps.clear(); // the ratings the page opens with
 document.body.classList.add('ready');
 // Without a service worker (an old browser, a page opened from a file) the page works online only.
 navigator.serviceWorker?.register('sw.js').catch(() => {});

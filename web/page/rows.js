@@ -4,6 +4,8 @@
 // poles' descriptions.
 
 import { Agreement, MaxRating, TraitCount } from './core.js';
+import { element, showText } from './dom.js';
+import { holdTouches } from './touch.js';
 
 const MinusSign = '\u2212';
 const PoleSeparator = ' — ';
@@ -18,14 +20,6 @@ export function signedRating(rating) {
   return rating < 0 ? `${MinusSign}${-rating}` : rating > 0 ? `+${rating}` : '0';
 }
 
-function element(tag, className, parent) {
-  const made = document.createElement(tag);
-  if (className)
-    made.className = className;
-  parent?.append(made);
-  return made;
-}
-
 class TraitRow {
   constructor(trait, list, onInput) {
     const row = element('li', 'trait', list);
@@ -35,6 +29,9 @@ class TraitRow {
     this.right = element('button', 'pole right', poles);
     for (const pole of [this.left, this.right]) {
       pole.type = 'button';
+      // The name in bold takes its room from the start (style.css), so the row keeps its height
+      // when the pole turns bold.
+      element('span', null, pole);
       pole.setAttribute('aria-expanded', 'false');
       pole.setAttribute('aria-controls', `about-${trait}`);
       pole.addEventListener('click', () => this.#toggleDescriptions());
@@ -43,11 +40,15 @@ class TraitRow {
     const scale = element('div', 'scale', row);
     this.mark = element('span', 'mark', scale);
     this.mark.id = `mark-${trait}`;
+    this.symbol = element('span', null, this.mark);
+    this.symbol.setAttribute('aria-hidden', 'true');
+    this.words = element('span', 'visually-hidden', this.mark);
     const track = element('div', 'track', scale);
     this.slider = element('input', 'slider', track);
     Object.assign(this.slider, { type: 'range', min: -MaxRating, max: MaxRating, step: 1, value: 0 });
     this.slider.id = `slider-${trait}`;
     this.slider.setAttribute('aria-describedby', this.mark.id);
+    holdTouches(this.slider);
     this.slider.addEventListener('input', () => onInput(trait, Number(this.slider.value)));
     const ticks = element('div', 'ticks', track);
     ticks.setAttribute('aria-hidden', 'true');
@@ -74,8 +75,10 @@ class TraitRow {
     this.look = undefined;
     this.leftName = leftName;
     this.rightName = rightName;
-    this.left.textContent = leftName;
-    this.right.textContent = rightName;
+    for (const [pole, name] of [[this.left, leftName], [this.right, rightName]]) {
+      pole.firstChild.textContent = name;
+      pole.dataset.name = name;
+    }
     const pair = leftName + PoleSeparator + rightName;
     this.slider.setAttribute('aria-label', pair);
     this.descriptions.replaceChildren();
@@ -93,7 +96,7 @@ class TraitRow {
       return;
     this.look = look;
     this.slider.value = rating;
-    this.value.textContent = signedRating(rating);
+    showText(this.value, signedRating(rating));
     this.slider.setAttribute('aria-valuetext', rating === 0
       ? texts.get('notRated')
       : texts.get('ratingInWords', rating > 0 ? this.rightName : this.leftName, Math.abs(rating), MaxRating));
@@ -106,16 +109,8 @@ class TraitRow {
     this.left.classList.toggle('type-pole', typePole === 0);
     this.right.classList.toggle('type-pole', typePole === 1);
     this.mark.dataset.agreement = agreement ?? '';
-    if (agreement === undefined) {
-      this.mark.replaceChildren();
-      return;
-    }
-    const symbol = element('span');
-    symbol.textContent = MarkSymbols[agreement];
-    symbol.setAttribute('aria-hidden', 'true');
-    const words = element('span', 'visually-hidden');
-    words.textContent = texts.get(MarkWords[agreement]);
-    this.mark.replaceChildren(symbol, words);
+    showText(this.symbol, agreement === undefined ? '' : MarkSymbols[agreement]);
+    showText(this.words, agreement === undefined ? '' : texts.get(MarkWords[agreement]));
   }
 }
 

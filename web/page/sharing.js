@@ -17,6 +17,12 @@ export function errorText(texts, error) {
   return texts.get('ratingTextForm', error.messages[texts.language]);
 }
 
+// The page's address with the ratings in its fragment, its separators percent-encoded, since
+// some apps end a link they find in a text at a "|".
+export function linkTo(ratingText) {
+  return location.href.split('#')[0] + FragmentPrefix + encodeURIComponent(ratingText);
+}
+
 export class Sharing {
   constructor({ field, copyButton, copied, downloadButton, uploadButton, fileInput }, core, page) {
     this.core = core;
@@ -117,13 +123,14 @@ export class Sharing {
 
   async #copy() {
     const text = this.core.ratingText(this.page.ratings());
+    let copied = true;
     try {
       await navigator.clipboard.writeText(text);
     } catch {
       this.field.select();
-      document.execCommand('copy');
+      copied = document.execCommand('copy');
     }
-    this.copied.textContent = this.page.texts().get('copied');
+    this.copied.textContent = this.page.texts().get(copied ? 'copied' : 'notCopied');
   }
 
   #download() {

@@ -4,8 +4,33 @@
 
 import { Languages } from './core.js';
 
-// The first of the browser's languages that the page speaks; English for any other.
+// The language chosen on this device is kept there, and nothing else: the ratings never are.
+const LanguageKey = 'tarvel.language';
+
+// Storage can be refused (a browser's setting, a page opened from a file); the language then
+// follows the browser's again on the next visit.
+export function keepLanguage(language) {
+  try {
+    localStorage.setItem(LanguageKey, language);
+  } catch {
+    // Not kept.
+  }
+}
+
+function keptLanguage() {
+  try {
+    return localStorage.getItem(LanguageKey);
+  } catch {
+    return null;
+  }
+}
+
+// The language chosen on this device before, else the first of the browser's languages that the
+// page speaks; English for any other.
 export function preferredLanguage(browserLanguages) {
+  const kept = keptLanguage();
+  if (Languages.includes(kept))
+    return kept;
   for (const tag of browserLanguages) {
     const language = tag.toLowerCase().split('-')[0];
     if (Languages.includes(language))

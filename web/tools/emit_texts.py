@@ -9,6 +9,7 @@ Usage: emit_texts.py LANGUAGE TS_FILE WINDOW_TEXTS_JSON PAGE_TEXTS_JSON OUTPUT
 """
 
 import json
+import re
 import sys
 import xml.etree.ElementTree as ElementTree
 
@@ -24,6 +25,12 @@ def read_translations(ts_path):
                 continue
             messages[message.findtext("source")] = translation.text or ""
     return contexts
+
+
+def without_mnemonic(text):
+    """A menu item's text as a button shows it: Qt's "&" before the shortcut letter dropped, "&&"
+    made one "&"."""
+    return re.sub(r"&(&?)", r"\1", text)
 
 
 def main(language, ts_path, window_texts_path, page_texts_path, output_path):
@@ -42,7 +49,7 @@ def main(language, ts_path, window_texts_path, page_texts_path, output_path):
     for key, (context, source) in window_texts.items():
         if key in texts:
             sys.exit(f"{page_texts_path}: \"{key}\" is the window's text, not the page's")
-        texts[key] = worded(context, source)
+        texts[key] = without_mnemonic(worded(context, source))
 
     with open(output_path, "w", encoding="utf-8") as output:
         json.dump({"texts": texts}, output, ensure_ascii=False, separators=(",", ":"))
