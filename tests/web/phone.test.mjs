@@ -270,10 +270,11 @@ test('the language chosen is kept on the device, and nothing else is', async () 
 
 describe('the leader\'s bar', () => {
   // The controls and the paragraphs whose middle shows in the page's room on the screen, each of
-  // which must be what is seen there.
+  // which must be what is seen there; what only a screen reader hears is not seen.
   const covered = (page) => page.evaluate(() => {
     const room = document.querySelector('.page').getBoundingClientRect();
-    return [...document.querySelectorAll('.page button, .page input, .page summary, .page p')].flatMap((node) => {
+    const shown = '.page :is(button, input, summary, p):not(.visually-hidden)';
+    return [...document.querySelectorAll(shown)].flatMap((node) => {
       const box = node.getBoundingClientRect();
       const x = box.left + box.width / 2;
       const y = box.top + box.height / 2;
