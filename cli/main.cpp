@@ -104,7 +104,7 @@ int Print(std::string_view text) {
                : WriteFailed();
 }
 
-constexpr tarvel::RatingError OverTheLimit{.kind = tarvel::RatingErrorKind::LineTooLong};
+const tarvel::RatingError OverTheLimit{.kind = tarvel::RatingErrorKind::LineTooLong};
 
 // Each argument is an input of its own, so each may begin with a byte-order mark.
 int EstimateArguments(Estimation& estimation, int first, int argc, char** argv) {

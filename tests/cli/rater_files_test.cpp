@@ -2,6 +2,7 @@
 // tarvel-estimate over files of raters: --table and --files name each estimate by its row or file
 // and set aside what cannot be read; --compare gives the comparison as JSON and as tables.
 
+#include "rating_check.h"
 #include "run_estimate.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,11 @@ private:
     std::filesystem::path dir_;
 };
 
+// A path as messages and reports name it: a backslash, Windows' separator, written twice.
+std::string Shown(const std::string& path) {
+    return tarvel::ShownText(path);
+}
+
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream stream(text);
@@ -63,7 +69,7 @@ TEST_F(RaterFiles, TableRowsAreEstimatedByNameAndABadRowKeepsItsPlace) {
     const Outcome outcome = RunEstimate({"--format=tsv", "--table", survey});
     EXPECT_EQ(outcome.status, 1);
     const std::string fault =
-        survey + ": row 3 (Gleb): column 2 \"x\" is not a rating from -4 to 4";
+        Shown(survey) + ": row 3 (Gleb): column 2 \"x\" is not a rating from -4 to 4";
     EXPECT_EQ(outcome.err, "tarvel-estimate: " + fault + "\n");
     const std::vector<std::string> lines = Lines(outcome.out);
     ASSERT_EQ(lines.size(), 5u);
@@ -79,8 +85,8 @@ TEST_F(RaterFiles, TableTextReportsBeginWithTheName) {
     // The row has too few cells: the header has sixteen.
     const Outcome bad = RunEstimate({"--table=" + table});
     EXPECT_EQ(bad.status, 1);
-    EXPECT_EQ(bad.err,
-              "tarvel-estimate: " + table + ": row 2 (Анна): 5 cells, where the header has 16\n");
+    EXPECT_EQ(bad.err, "tarvel-estimate: " + Shown(table) +
+                           ": row 2 (Анна): 5 cells, where the header has 16\n");
     const std::string good = Write("two.tsv", "Имя\tq1\tq2\tq3\tq4\tq5\tq6\tq7\tq8\tq9\tq10\tq11\t"
                                               "q12\tq13\tq14\tq15\nАнна\t4\t4\t4\t4" +
                                                   std::string(11, '\t') + "\n");
@@ -98,12 +104,12 @@ TEST_F(RaterFiles, RatingsFilesAreNamedByTheirPaths) {
     EXPECT_EQ(outcome.status, 1);
     const std::vector<std::string> lines = Lines(outcome.out);
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(json::parse(lines[0])["input"], anna);
+    EXPECT_EQ(json::parse(lines[0])["input"], Shown(anna));
     EXPECT_EQ(json::parse(lines[0])["types"][0]["code"], "ISFJ");
-    EXPECT_EQ(json::parse(lines[1])["input"], broken);
+    EXPECT_EQ(json::parse(lines[1])["input"], Shown(broken));
     EXPECT_EQ(json::parse(lines[1])["error"],
-              broken + ": line 1: the number of fields is 2, not 15");
-    EXPECT_EQ(json::parse(lines[2])["error"], missing + ": No such file or directory");
+              Shown(broken) + ": line 1: the number of fields is 2, not 15");
+    EXPECT_EQ(json::parse(lines[2])["error"], Shown(missing) + ": No such file or directory");
 }
 
 TEST_F(RaterFiles, ComparisonAsJsonHoldsTheFigures) {
@@ -113,7 +119,7 @@ TEST_F(RaterFiles, ComparisonAsJsonHoldsTheFigures) {
         RunEstimate({"--format=json", "--language=en", "--compare", survey, extra});
     EXPECT_EQ(outcome.status, 1); // the bad row
     const json comparison = json::parse(outcome.out);
-    EXPECT_EQ(comparison["raters"], json({"Anna", "Boris", "Vera", extra}));
+    EXPECT_EQ(comparison["raters"], json({"Anna", "Boris", "Vera", Shown(extra)}));
     ASSERT_EQ(comparison["traits"].size(), 15u);
     const json& ei = comparison["traits"][0];
     EXPECT_EQ(ei["code"], "EI");
