@@ -89,22 +89,21 @@ bool Estimation::Reject(InputPlace place, long number, const RatingError& error)
 }
 
 bool Estimation::RunNamed(const RatingArray& ratings, std::string_view name) {
-    const std::string text = ComposeRatingText(ratings);
     const std::string shownName = ShownText(name);
     std::string report;
     switch (format_) {
     case OutputFormat::Text:
-        estimator_.EstimateTypes(text, resultList_);
+        estimator_.EstimateTypes(ratings, resultList_);
         report = shownName + '\n';
         AppendReport(resultList_, estimator_.InfluencingBases(), language_, report);
         break;
     case OutputFormat::Tsv:
-        estimator_.EstimatePercentages(text, percentages_);
+        estimator_.EstimatePercentages(ratings, percentages_);
         AppendTsvNamedEstimate(shownName, ratings, percentages_, estimator_.InfluencingBases(),
                                report);
         break;
     case OutputFormat::Json:
-        estimator_.EstimateTypes(text, resultList_);
+        estimator_.EstimateTypes(ratings, resultList_);
         AppendJsonNamedEstimate(name, ratings, resultList_, estimator_.InfluencingBases(),
                                 language_, report);
         break;

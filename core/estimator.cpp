@@ -189,10 +189,14 @@ void TypeEstimator::EstimateTypes(std::string_view ratingText, ResultList& resul
 }
 
 void TypeEstimator::EstimateTypes(const RatingArray& ratings, ResultList& resultList) {
+    TakeRatings(ratings);
+    ListTypes(resultList);
+}
+
+void TypeEstimator::TakeRatings(const RatingArray& ratings) {
     for (int trait = 0; trait < TraitCount; ++trait) {
         ratings_[trait] = std::clamp(ratings[trait], -MaxRating, MaxRating);
     }
-    ListTypes(resultList);
 }
 
 void TypeEstimator::ListTypes(ResultList& resultList) {
@@ -205,6 +209,15 @@ void TypeEstimator::ListTypes(ResultList& resultList) {
 
 void TypeEstimator::EstimatePercentages(std::string_view ratingText, TypePercentages& percentages) {
     ParseRatings(ratingText);
+    FillPercentages(percentages);
+}
+
+void TypeEstimator::EstimatePercentages(const RatingArray& ratings, TypePercentages& percentages) {
+    TakeRatings(ratings);
+    FillPercentages(percentages);
+}
+
+void TypeEstimator::FillPercentages(TypePercentages& percentages) {
     ScoreTypes();
     const double total = TotalScore(typeScores_);
     for (int type = 0; type < TypeCount; ++type) {

@@ -35,6 +35,8 @@ public:
     // The same estimate as each type's whole percentage in type order, without the list's order:
     // NoPercentage for a type whose score is exactly 0, which the list leaves out.
     void EstimatePercentages(std::string_view ratingText, TypePercentages& percentages);
+    // The same from the ratings themselves.
+    void EstimatePercentages(const RatingArray& ratings, TypePercentages& percentages);
 
     std::int32_t InfluencingBases() const { return influencingBases_; }
     const RatingArray& Ratings() const { return ratings_; }
@@ -46,8 +48,12 @@ private:
     // Returns false, leaving nothing changed, unless the text is fifteen fields of one digit from
     // 0 to 4, each with an optional minus sign.
     bool ParsePlainRatings(std::string_view ratingText);
+    // Takes the ratings, each beyond -4 to 4 as the end of the range it passes.
+    void TakeRatings(const RatingArray& ratings);
     // Scores the ratings and lists the types with a positive score.
     void ListTypes(ResultList& resultList);
+    // Scores the ratings and gives each type's percentage in type order.
+    void FillPercentages(TypePercentages& percentages);
     // Sets the scores and the number of bases; false when nothing is rated, which every estimate
     // of that kind shares.
     bool ScoreTypes();

@@ -40,7 +40,7 @@ TraitComparison CompareTrait(std::span<const RatingArray> ratings, int trait) {
 // The window's order: the highest percentage first, equal percentages in type order.
 RatingEstimate EstimateRating(const RatingArray& ratings, TypeEstimator& estimator) {
     TypePercentages percentages;
-    estimator.EstimatePercentages(ComposeRatingText(ratings), percentages);
+    estimator.EstimatePercentages(ratings, percentages);
     std::array<ListedType, TypeCount> listed;
     std::size_t count = 0;
     for (int type = 0; type < TypeCount; ++type) {
