@@ -66,26 +66,9 @@ bool Estimation::Run(std::string_view text, InputPlace place, long number) {
 }
 
 bool Estimation::Reject(InputPlace place, long number, const RatingError& error) {
-    rejected_ = true;
     const std::string reason = WordRatingError(error, messages_);
-    std::string report;
-    switch (format_) {
-    case OutputFormat::Text:
-        break;
-    case OutputFormat::Tsv:
-        AppendTsvRejection(number, reason, report);
-        break;
-    case OutputFormat::Json:
-        AppendJsonRejection(number, reason, report);
-        break;
-    }
-    out_.Append(report);
-    // The reports before it go out first, so both streams on one terminal keep the input's order.
-    if (!Flush()) {
-        return false;
-    }
-    SayError(WordInputPlace(place, static_cast<std::size_t>(number), reason, messages_));
-    return true;
+    return Refuse(std::to_string(number), false, reason,
+                  WordInputPlace(place, static_cast<std::size_t>(number), reason, messages_));
 }
 
 bool Estimation::RunNamed(const RatingArray& ratings, std::string_view name) {
@@ -113,23 +96,29 @@ bool Estimation::RunNamed(const RatingArray& ratings, std::string_view name) {
 }
 
 bool Estimation::RejectNamed(std::string_view name, std::string_view reason) {
+    return Refuse(name, true, reason, reason);
+}
+
+bool Estimation::Refuse(std::string_view input, bool named, std::string_view reason,
+                        std::string_view message) {
     rejected_ = true;
     std::string report;
     switch (format_) {
     case OutputFormat::Text:
         break;
     case OutputFormat::Tsv:
-        AppendTsvNamedRejection(ShownText(name), reason, report);
+        AppendTsvNamedRejection(ShownText(input), reason, report);
         break;
     case OutputFormat::Json:
-        AppendJsonNamedRejection(name, reason, report);
+        AppendJsonNamedRejection(input, reason, report, named);
         break;
     }
     out_.Append(report);
+    // The reports before it go out first, so both streams on one terminal keep the input's order.
     if (!Flush()) {
         return false;
     }
-    SayError(reason);
+    SayError(message);
     return true;
 }
 

@@ -45,6 +45,11 @@ public:
     bool Rejected() const { return rejected_; }
 
 private:
+    // The rejection of the input named `input`, a number or, when `named`, a name: a table or JSON
+    // report keeps its place with `reason`, and standard error says `message`.
+    bool Refuse(std::string_view input, bool named, std::string_view reason,
+                std::string_view message);
+
     OutputFormat format_;
     Language language_;
     Wording messages_;

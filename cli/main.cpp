@@ -284,8 +284,8 @@ int RunRaterFiles(const Options& options, int argc, char** argv) {
     } else if (files.empty()) {
         return ReportUsageError("--files and --compare need at least one FILE");
     }
-    const tarvel::cli::RaterRunOutcome outcome =
-        tarvel::cli::RunRaters(*options.raterRun, files, options.format, options.language);
+    const tarvel::cli::RaterRunOutcome outcome = tarvel::cli::RunRaters(
+        *options.raterRun, files, options.format, options.language, options.messageLanguage);
     if (outcome.writeFailed) {
         return WriteFailed();
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "rater_files.h"
 
-#include "rater_table.h"
+#include "rater_fault_wording.h"
 #include "rating_check.h"
 #include "rating_error_wording.h"
 #include "ratings_file.h"
@@ -38,21 +38,22 @@ std::optional<std::string> ReadFile(const char* path, std::string& reason) {
     return contents;
 }
 
-void AddTable(std::string_view contents, const std::string& shownPath,
+void AddTable(std::string_view contents, const std::string& shownPath, Language messages,
               std::vector<RaterEntry>& entries) {
     RaterTable table = ReadRaterTable(contents);
     if (table.fault) {
-        entries.push_back({shownPath, {}, shownPath + ": " + EnglishRaterTableFault(*table.fault)});
+        entries.push_back(
+            {shownPath, {}, shownPath + ": " + WordRaterTableFault(*table.fault, messages)});
         return;
     }
     // The rows and the faults, each in row order, merged into the file's order.
     auto fault = table.rowFaults.begin();
     const auto addFaultsBefore = [&](std::size_t row) {
         for (; fault != table.rowFaults.end() && fault->row < row; ++fault) {
-            std::string name =
-                fault->shownName.empty() ? "row " + std::to_string(fault->row) : fault->shownName;
+            std::string name = fault->shownName.empty() ? WordRaterRow(fault->row, {}, messages)
+                                                        : fault->shownName;
             entries.push_back(
-                {std::move(name), {}, shownPath + ": " + EnglishRaterRowFault(*fault)});
+                {std::move(name), {}, shownPath + ": " + WordRaterRowFault(*fault, messages)});
         }
     };
     for (Rater& rater : table.raters) {
@@ -62,7 +63,7 @@ void AddTable(std::string_view contents, const std::string& shownPath,
     addFaultsBefore(std::size_t(-1));
 }
 
-void AddRatingsFile(std::string_view contents, const std::string& shownPath,
+void AddRatingsFile(std::string_view contents, const std::string& shownPath, Language messages,
                     std::vector<RaterEntry>& entries) {
     const RatingsReading reading = ReadRatingsText(contents);
     if (reading.ratings)
@@ -71,12 +72,13 @@ void AddRatingsFile(std::string_view contents, const std::string& shownPath,
         entries.push_back(
             {shownPath,
              {},
-             shownPath + ": " + WordRatingError(*reading.error, WordingIn(Language::English))});
+             shownPath + ": " + WordRatingError(*reading.error, WordingIn(messages))});
 }
 
 } // namespace
 
-std::vector<RaterEntry> ReadRaterFiles(std::span<const char* const> paths, RaterFileKind kind) {
+std::vector<RaterEntry> ReadRaterFiles(std::span<const char* const> paths, RaterFileKind kind,
+                                       Language messages) {
     std::vector<RaterEntry> entries;
     for (const char* path : paths) {
         const std::string shownPath = ShownText(path);
@@ -89,9 +91,9 @@ std::vector<RaterEntry> ReadRaterFiles(std::span<const char* const> paths, Rater
         const bool table = kind == RaterFileKind::Table ||
                            (kind == RaterFileKind::AsItHolds && IsRaterTable(*contents));
         if (table)
-            AddTable(*contents, shownPath, entries);
+            AddTable(*contents, shownPath, messages, entries);
         else
-            AddRatingsFile(*contents, shownPath, entries);
+            AddRatingsFile(*contents, shownPath, messages, entries);
     }
     return entries;
 }

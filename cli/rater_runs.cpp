@@ -23,8 +23,8 @@ RaterFileKind KindFor(RaterRun run) {
 }
 
 RaterRunOutcome Estimate(const std::vector<RaterEntry>& entries, OutputFormat format,
-                         Language language) {
-    Estimation estimation(format, language, WordingIn(Language::English));
+                         Language language, Language messages) {
+    Estimation estimation(format, language, WordingIn(messages));
     for (const RaterEntry& entry : entries) {
         const bool written = entry.ratings ? estimation.RunNamed(*entry.ratings, entry.name)
                                            : estimation.RejectNamed(entry.name, entry.refusal);
@@ -56,10 +56,10 @@ RaterRunOutcome Compare(const std::vector<RaterEntry>& entries, OutputFormat for
 } // namespace
 
 RaterRunOutcome RunRaters(RaterRun run, std::span<const char* const> paths, OutputFormat format,
-                          Language language) {
-    const std::vector<RaterEntry> entries = ReadRaterFiles(paths, KindFor(run));
+                          Language language, Language messages) {
+    const std::vector<RaterEntry> entries = ReadRaterFiles(paths, KindFor(run), messages);
     return run == RaterRun::Compare ? Compare(entries, format, language)
-                                    : Estimate(entries, format, language);
+                                    : Estimate(entries, format, language, messages);
 }
 
 } // namespace tarvel::cli

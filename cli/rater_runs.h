@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // tarvel-estimate's runs over files of raters: --table and --files estimate each rater, named by
-// the row's name or the file's path; --compare prints the comparison of them all.
+// the row's name or the file's path; --compare prints the comparison of them all. The names and
+// the comparison's phrases are in `language`, what cannot be read in `messages`.
 
 #include "estimation.h"
 
@@ -17,6 +18,6 @@ struct RaterRunOutcome {
 };
 
 RaterRunOutcome RunRaters(RaterRun run, std::span<const char* const> paths, OutputFormat format,
-                          Language language);
+                          Language language, Language messages);
 
 } // namespace tarvel::cli

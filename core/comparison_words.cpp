@@ -1,55 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "comparison_words.h"
 
+#include "english_translation.h"
+#include "wording.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <initializer_list>
 
 namespace tarvel {
 namespace {
 
-struct Translation {
-    std::string_view context;
-    std::string_view source;
-    std::string_view english;
-};
-
-constexpr Translation Translations[] = {
-#include "english_texts.inc"
-};
-
-constexpr std::string_view English(std::string_view source) {
-    for (const Translation& translation : Translations) {
-        if (translation.context == ComparisonWordsContext && translation.source == source)
-            return translation.english;
-    }
-    return {};
-}
-
-static_assert(std::none_of(comparison_words::All.begin(), comparison_words::All.end(),
-                           [](std::string_view text) { return English(text).empty(); }),
+static_assert(AllTranslated(ComparisonWordsContext, comparison_words::All),
               "every comparison text needs its finished English in translations/tarvel_en.ts");
 
 constexpr std::string_view ListSeparator = "; ";
 
-// `text` with "%1", "%2"… replaced by the arguments in turn.
-std::string Filled(std::string_view text, std::initializer_list<std::string_view> arguments) {
-    std::string filled;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const std::size_t index = at + 1 < text.size() ? std::size_t(text[at + 1] - '1') : 0;
-        if (text[at] == '%' && at + 1 < text.size() && index < arguments.size()) {
-            filled += arguments.begin()[index];
-            ++at;
-        } else {
-            filled += text[at];
-        }
-    }
-    return filled;
-}
-
 std::string_view InLanguage(std::string_view russian, Language language) {
-    return language == Language::English ? English(russian) : russian;
+    return tarvel::InLanguage(ComparisonWordsContext, russian, language);
 }
 
 std::string Number(int number) {

@@ -27,4 +27,15 @@ constexpr std::string_view EnglishTranslation(std::string_view context, std::str
     return {};
 }
 
+// Whether every text of a table has its finished English in the context.
+template <typename Texts>
+constexpr bool AllTranslated(std::string_view context, const Texts& texts) {
+    for (const std::string_view text : texts) {
+        if (EnglishTranslation(context, text).empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace tarvel

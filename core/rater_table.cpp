@@ -282,11 +282,6 @@ std::optional<RaterRowFault> ReadRater(const Record& record, const Columns& colu
     return std::nullopt;
 }
 
-std::string RowNamed(const RaterRowFault& fault) {
-    std::string row = "row " + std::to_string(fault.row);
-    return fault.shownName.empty() ? row : row + " (" + fault.shownName + ")";
-}
-
 } // namespace
 
 int TraitOfHeader(std::string_view header) {
@@ -339,47 +334,6 @@ RaterTable ReadRaterTable(std::string_view contents) {
             table.raters.push_back(std::move(rater));
     }
     return table;
-}
-
-std::string EnglishRaterRowFault(const RaterRowFault& fault) {
-    const std::string row = RowNamed(fault);
-    switch (fault.kind) {
-    case RaterRowFaultKind::NotARating:
-    case RaterRowFaultKind::OutOfRange:
-        return row + ": column " + std::to_string(fault.column) + " \"" + fault.shownCell +
-               "\" is not a rating from -4 to 4";
-    case RaterRowFaultKind::WrongCellCount:
-        return row + ": " + std::to_string(fault.cellCount) + " cells, where the header has " +
-               std::to_string(fault.headerCellCount);
-    case RaterRowFaultKind::NoName:
-        return row + ": no name";
-    case RaterRowFaultKind::UnclosedQuote:
-        return row + ": a quote that is never closed";
-    }
-    return row;
-}
-
-std::string EnglishRaterTableFault(const RaterTableFault& fault) {
-    const std::string trait = fault.kind == RaterTableFaultKind::MissingTrait ||
-                                      fault.kind == RaterTableFaultKind::TraitTwice
-                                  ? std::string(TraitCodes[fault.trait])
-                                  : std::string();
-    switch (fault.kind) {
-    case RaterTableFaultKind::NotTextFile:
-        return "not a text file";
-    case RaterTableFaultKind::NoHeader:
-        return "no header row";
-    case RaterTableFaultKind::NoNameColumn:
-        return "no name column";
-    case RaterTableFaultKind::ColumnCount:
-        return std::to_string(fault.columnCount) +
-               " columns, not a name and 15 ratings, and none named after a trait";
-    case RaterTableFaultKind::MissingTrait:
-        return "no column for the trait " + trait;
-    case RaterTableFaultKind::TraitTwice:
-        return "two columns for the trait " + trait;
-    }
-    return {};
 }
 
 } // namespace tarvel

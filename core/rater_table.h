@@ -3,7 +3,7 @@
 // A table of raters as survey tools and spreadsheets export it: CSV or TSV with a header row, one
 // row per rater, a name column and fifteen rating columns, either in trait order or headed by the
 // traits' codes or pole names in any order. A bad row is set aside with its reason and the others
-// are read.
+// are read; rater_fault_wording.h words the faults.
 
 #include "rating_text.h"
 
@@ -83,10 +83,5 @@ bool IsRaterTable(std::string_view contents);
 // ("Introversion", "Интроверсия"), or both ("Extraversion–Introversion"), in any case and with any
 // punctuation; -1 for none.
 int TraitOfHeader(std::string_view header);
-
-// The faults as tarvel-estimate words them: "row 7 (Anna): column 3 "x" is not a rating from -4 to
-// 4".
-std::string EnglishRaterRowFault(const RaterRowFault& fault);
-std::string EnglishRaterTableFault(const RaterTableFault& fault);
 
 } // namespace tarvel

@@ -2,19 +2,12 @@
 #include "rating_error_wording.h"
 
 #include "english_translation.h"
-
-#include <algorithm>
-#include <initializer_list>
+#include "wording.h"
 
 namespace tarvel {
 namespace {
 
-constexpr bool AllTranslated() {
-    return std::all_of(RatingErrorTexts.begin(), RatingErrorTexts.end(), [](std::string_view text) {
-        return !EnglishTranslation(RatingErrorContext, text).empty();
-    });
-}
-static_assert(AllTranslated(),
+static_assert(AllTranslated(RatingErrorContext, RatingErrorTexts),
               "every error text needs its finished English in translations/tarvel_en.ts");
 
 std::string Russian(std::string_view text) {
@@ -23,23 +16,6 @@ std::string Russian(std::string_view text) {
 
 std::string English(std::string_view text) {
     return std::string(EnglishTranslation(RatingErrorContext, text));
-}
-
-// `format` with each "%1" and "%2" replaced in one pass, as Qt's arg() does, so that a shown field
-// holding "%2" stays as it is.
-std::string Filled(std::string_view format, std::initializer_list<std::string_view> values) {
-    std::string filled;
-    for (std::size_t index = 0; index < format.size(); ++index) {
-        const char next = index + 1 < format.size() ? format[index + 1] : '\0';
-        const auto value = static_cast<std::size_t>(next - '1');
-        if (format[index] == '%' && next >= '1' && value < values.size()) {
-            filled += values.begin()[value];
-            ++index;
-        } else {
-            filled += format[index];
-        }
-    }
-    return filled;
 }
 
 std::string Fault(const RatingError& error, Wording wording) {

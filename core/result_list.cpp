@@ -51,4 +51,11 @@ void ResultList::Assign(std::span<const ResultEntry> entriesInAddingOrder) {
     count_ = count;
 }
 
+std::optional<int> KeptChoice(const ResultList& list, std::optional<int> chosen) {
+    const bool listed =
+        chosen && std::any_of(list.begin(), list.end(),
+                              [&](const ResultEntry& entry) { return entry.Type == *chosen; });
+    return listed ? chosen : std::nullopt;
+}
+
 } // namespace tarvel

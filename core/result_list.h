@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -57,5 +58,9 @@ private:
     std::array<ResultEntry, TypeCount> entries_{};
     std::size_t count_ = 0;
 };
+
+// The type chosen in the list, after the list was filled anew: a type that left the list is no
+// longer chosen.
+std::optional<int> KeptChoice(const ResultList& list, std::optional<int> chosen);
 
 } // namespace tarvel

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
-// Writes the core's type and pole names, the poles' descriptions, the basis counter, the error
-// texts and the comparison's summaries as a C++ file of QT_TRANSLATE_NOOP marks, which lupdate
-// reads in place of the core's own Qt-free tables.
+// Writes the core's type and pole names, the poles' descriptions, the basis counter, the faults of
+// rating texts and of tables of raters, and the comparisons' summaries as a C++ file of
+// QT_TRANSLATE_NOOP marks, which lupdate reads in place of the core's own Qt-free tables.
 // Usage: tarvel-emit-table-texts OUTPUT.cpp
 
 #include "comparison_words.h"
+#include "rater_fault_wording.h"
 #include "rating_error_wording.h"
 #include "table_names.h"
+#include "type_summary_wording.h"
 #include "typology_tables.h"
 
 #include <cstdio>
@@ -45,8 +47,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
-    out << "// Generated from the core's tables and core/rating_error_wording.h for lupdate; not "
-           "compiled.\n"
+    out << "// Generated from the core's tables and wordings for lupdate; not compiled.\n"
            "static const char* const TableTexts[] = {\n";
     Emit(out, "type names", tarvel::TableTextsContext, tarvel::TypeNames);
     Emit(out, "left poles", tarvel::TableTextsContext, tarvel::LeftPoleNames);
@@ -58,8 +59,12 @@ int main(int argc, char* argv[]) {
     out << "// the basis counter\n";
     EmitText(out, tarvel::CounterContext, tarvel::CounterFormat);
     Emit(out, "error texts", tarvel::RatingErrorContext, tarvel::RatingErrorTexts);
+    Emit(out, "the faults of a table of raters", tarvel::RaterFaultContext,
+         tarvel::rater_fault_words::All);
     Emit(out, "the comparison's summaries", tarvel::ComparisonWordsContext,
          tarvel::comparison_words::All);
+    Emit(out, "the summary of a chosen type", tarvel::TypeSummaryContext,
+         tarvel::type_summary_words::All);
     out << "};\n";
     out.close();
     if (!out) {

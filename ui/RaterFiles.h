@@ -4,7 +4,6 @@
 // row. What cannot be read is worded in the window's language, the file named by its path and a
 // row by its number and name.
 
-#include "rater_table.h"
 #include "rating_text.h"
 
 #include <QString>
@@ -25,7 +24,3 @@ struct TRaterFileReading {
 };
 
 TRaterFileReading ReadRaterFile(const QString& path);
-
-// "строка 7 (Вера): столбец 3 «x» — не оценка от −4 до 4".
-QString RaterRowFaultText(const tarvel::RaterRowFault& fault);
-QString RaterTableFaultText(const tarvel::RaterTableFault& fault);

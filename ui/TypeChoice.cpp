@@ -2,11 +2,12 @@
 #include "TypeChoice.h"
 
 #include "AutoSizeLabel.h"
-#include "ComparisonSummary.h"
+#include "Language.h"
 #include "MainFormDesign.h"
 #include "TraitMark.h"
-#include "WrappedToolTip.h"
+#include "result_list.h"
 #include "type_comparison.h"
+#include "type_summary_wording.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -54,15 +55,18 @@ void TTypeChoice::Clear() {
     ShowSummary({});
 }
 
-void TTypeChoice::Update() {
-    if (!chosen_)
-        return;
-    const int type = *chosen_;
-    QTreeWidgetItem* item = ItemOf(type);
-    if (!item) {
+void TTypeChoice::Update(const tarvel::ResultList& listed) {
+    if (!tarvel::KeptChoice(listed, chosen_)) {
         Clear();
         return;
     }
+    Show();
+}
+
+// The list shows the listed types, so the chosen one has its row.
+void TTypeChoice::Show() {
+    const int type = *chosen_;
+    QTreeWidgetItem* item = ItemOf(type);
     if (list_->currentItem() != item || !item->isSelected())
         list_->setCurrentItem(item);
 
@@ -70,23 +74,14 @@ void TTypeChoice::Update() {
     for (int trait = 0; trait < tarvel::TraitCount; ++trait)
         ratings[trait] = rows_[trait].Slider->value();
     const tarvel::TypeComparison comparison = tarvel::CompareWithType(ratings, type);
-
-    QStringList contradictions;
     for (int trait = 0; trait < tarvel::TraitCount; ++trait) {
-        const Row& row = rows_[trait];
         const bool typeHasLeftPole = tarvel::TraitMatrix[trait][type] == tarvel::LeftPole;
         marks_[trait]->SetAgreement(comparison.Traits[trait]);
-        row.LeftPole->SetUnderlined(typeHasLeftPole);
-        row.RightPole->SetUnderlined(!typeHasLeftPole);
-        if (comparison.Traits[trait] == tarvel::TraitAgreement::Contradicts) {
-            const int rating = ratings[trait];
-            const TAutoSizeLabel* leaning =
-                tarvel::PoleOfRating(rating) == tarvel::LeftPole ? row.LeftPole : row.RightPole;
-            contradictions.append(ContradictionText(leaning->text(), rating));
-        }
+        rows_[trait].LeftPole->SetUnderlined(typeHasLeftPole);
+        rows_[trait].RightPole->SetUnderlined(!typeHasLeftPole);
     }
-    ShowSummary(ComparisonSummary(item->text(TypeColumn), comparison.Agreeing, comparison.Rated(),
-                                  contradictions));
+    ShowSummary(
+        QString::fromStdString(tarvel::TypeSummaryText(ratings, type, TranslatedLanguage())));
 }
 
 bool TTypeChoice::eventFilter(QObject* watched, QEvent* event) {
@@ -104,7 +99,7 @@ bool TTypeChoice::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // An empty selection comes from refilling the list as well as from the user, so it never drops
-// the choice: that is left to Clear() and to Update().
+// the choice: that is left to Clear() and to Update(listed).
 void TTypeChoice::ListSelectionChanged() {
     const QList<QTreeWidgetItem*> selected = list_->selectedItems();
     if (selected.isEmpty())
@@ -113,7 +108,7 @@ void TTypeChoice::ListSelectionChanged() {
     if (!type || chosen_ == type)
         return;
     chosen_ = type;
-    Update();
+    Show();
 }
 
 QTreeWidgetItem* TTypeChoice::ItemOf(int type) const {

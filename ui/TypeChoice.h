@@ -8,7 +8,7 @@
 // description.
 //
 // The choice is a type, not an item: the list may be refilled or its items reused for other
-// types, so Update() finds the type's row again by the index each item carries in TypeRole.
+// types, so the type's row is found again by the index each item carries in TypeRole.
 
 #include "typology_tables.h"
 
@@ -16,6 +16,10 @@
 
 #include <array>
 #include <optional>
+
+namespace tarvel {
+class ResultList;
+}
 
 class QSlider;
 class QTreeWidget;
@@ -48,15 +52,17 @@ public:
     std::optional<int> ChosenType() const { return chosen_; }
 
     void Clear();
-    // Brings the rows and the list up to the ratings and the listed types; run once by every
-    // calculation, and by a slider change that calculates nothing.
-    void Update();
+    // Brings the rows and the list up to the ratings and to `listed`, the types the list shows;
+    // run once by every calculation, and by a slider change that calculates nothing.
+    void Update(const tarvel::ResultList& listed);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ListSelectionChanged();
+    // The marks, underlines and summary of the chosen type.
+    void Show();
     QTreeWidgetItem* ItemOf(int type) const;
     void ShowSummary(const QString& summary);
 

@@ -474,7 +474,7 @@ void TMainForm::BtnCalcClick() {
         delete ListView->topLevelItem(rows);
 
     Panel3->setText(tr(tarvel::CounterFormat).arg(Estimator.InfluencingBases()));
-    TypeChoice->Update();
+    TypeChoice->Update(*ResultList);
     emit Calculated();
 }
 
@@ -531,7 +531,7 @@ void TMainForm::TrackBar1Change() {
         slider->SetSelection(std::min(0, highlighted), std::max(0, highlighted));
     }
     if (!CBAuto->isChecked())
-        TypeChoice->Update(); // the marks follow the sliders, calculated or not
+        TypeChoice->Update(*ResultList); // the marks follow the sliders, calculated or not
 }
 
 // The sliders go to the type's poles in trait order, each moved one raising its change.

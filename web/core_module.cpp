@@ -12,12 +12,14 @@
 #include "signed_rating.h"
 #include "table_names.h"
 #include "type_comparison.h"
+#include "type_summary_wording.h"
 #include "typology_tables.h"
 
 #include <emscripten/emscripten.h>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -134,6 +136,14 @@ TARVEL_EXPORT void tarvel_combination_preset(std::uint32_t typeMask) {
     ratings = tarvel::CombinationPreset({types.data(), count});
 }
 
+// The type still chosen after the last estimate, -1 standing for none: a type that left the list
+// is no longer chosen.
+TARVEL_EXPORT std::int32_t tarvel_kept_choice(std::int32_t chosen) {
+    const std::optional<int> kept =
+        tarvel::KeptChoice(resultList, chosen < 0 ? std::nullopt : std::optional<int>(chosen));
+    return kept.value_or(-1);
+}
+
 TARVEL_EXPORT const ComparisonOut* tarvel_compare_with_type(std::int32_t type) {
     const tarvel::TypeComparison result = tarvel::CompareWithType(ratings, type);
     comparison.agreeing = result.Agreeing;
@@ -141,6 +151,13 @@ TARVEL_EXPORT const ComparisonOut* tarvel_compare_with_type(std::int32_t type) {
     for (int trait = 0; trait < tarvel::TraitCount; ++trait)
         comparison.traits[trait] = static_cast<std::int32_t>(result.Traits[trait]);
     return &comparison;
+}
+
+// The comparison of the ratings with the type in one line, in a tarvel::Language, NUL-terminated:
+// the words of the window's result list.
+TARVEL_EXPORT const char* tarvel_type_summary(std::int32_t type, std::int32_t language) {
+    text = tarvel::TypeSummaryText(ratings, type, static_cast<tarvel::Language>(language));
+    return text.c_str();
 }
 
 // A buffer for a text of `length` bytes, which tarvel_read then reads.

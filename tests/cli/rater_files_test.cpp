@@ -69,7 +69,7 @@ TEST_F(RaterFiles, TableRowsAreEstimatedByNameAndABadRowKeepsItsPlace) {
     const Outcome outcome = RunEstimate({"--format=tsv", "--table", survey});
     EXPECT_EQ(outcome.status, 1);
     const std::string fault =
-        Shown(survey) + ": row 3 (Gleb): column 2 \"x\" is not a rating from -4 to 4";
+        Shown(survey) + ": row 3 (Gleb): column 2 “x” is not a rating from −4 to 4";
     EXPECT_EQ(outcome.err, "tarvel-estimate: " + fault + "\n");
     const std::vector<std::string> lines = Lines(outcome.out);
     ASSERT_EQ(lines.size(), 5u);
@@ -164,6 +164,76 @@ TEST_F(RaterFiles, ComparisonAsTsvIsThreeTables) {
     EXPECT_EQ(lines[35], "alpha\traters\tratings");
     EXPECT_TRUE(lines[36].ends_with("\t3\t12")) << lines[36];
 }
+
+// What --language asks for, and what the runs over files then say.
+struct LanguageCase {
+    const char* name;
+    std::vector<std::string> options;
+    std::string badRow;     // Gleb's row of the survey
+    std::string unnamedRow; // a row without a name, as its report's input names it
+    std::string badFile;    // a ratings file of two fields
+    std::string badTable;   // a table of four columns, none named after a trait
+    std::string agreement;  // of the comparison's first trait, all raters for Introversion
+};
+
+class RaterFilesInLanguage : public RaterFiles, public testing::WithParamInterface<LanguageCase> {
+protected:
+    Outcome Run(std::vector<std::string> arguments) const {
+        arguments.insert(arguments.begin(), GetParam().options.begin(), GetParam().options.end());
+        return RunEstimate(arguments);
+    }
+};
+
+// The reasons are in English unless a language is asked for; the comparison's phrases follow the
+// names, in Russian unless asked otherwise.
+TEST_P(RaterFilesInLanguage, WordsTheReasonsAndPhrasesInIt) {
+    const LanguageCase& words = GetParam();
+    const std::string survey = Survey();
+    EXPECT_EQ(Run({"--table", survey}).err,
+              "tarvel-estimate: " + Shown(survey) + ": " + words.badRow + "\n");
+
+    const std::string unnamed =
+        Write("unnamed.csv", Header + "Anna," + HuxleyCells + "\n," + DreiserCells + "\n");
+    const std::vector<std::string> rows = Lines(Run({"--format=tsv", "--table", unnamed}).out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(rows[2].starts_with(words.unnamedRow + "\t\t\t")) << rows[2];
+
+    const std::string broken = Write("broken.tarvel", "4|4\n");
+    EXPECT_EQ(Run({"--files", broken}).err,
+              "tarvel-estimate: " + Shown(broken) + ": " + words.badFile + "\n");
+
+    const std::string table = Write("short.csv", "name,a,b,c\nAnna,1,2,3\n");
+    const std::string dreiser = Write("dreiser.tarvel", "4|4|4|4|0|0|0|0|0|0|0|0|0|0|0\n");
+    const Outcome comparison = Run({"--format=json", "--compare", table, dreiser});
+    EXPECT_EQ(comparison.err, "tarvel-estimate: " + Shown(table) + ": " + words.badTable + "\n");
+    EXPECT_EQ(json::parse(comparison.out)["traits"][0]["agreement"], words.agreement);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, RaterFilesInLanguage,
+    testing::Values(
+        LanguageCase{"NoneAskedFor",
+                     {},
+                     "row 3 (Gleb): column 2 “x” is not a rating from −4 to 4",
+                     "row 3",
+                     "line 1: the number of fields is 2, not 15",
+                     "4 columns, not a name and 15 ratings, and none named after a trait",
+                     "все за Интроверсию"},
+        LanguageCase{"English",
+                     {"--language=en"},
+                     "row 3 (Gleb): column 2 “x” is not a rating from −4 to 4",
+                     "row 3",
+                     "line 1: the number of fields is 2, not 15",
+                     "4 columns, not a name and 15 ratings, and none named after a trait",
+                     "all lean to Introversion"},
+        LanguageCase{"Russian",
+                     {"--language", "ru"},
+                     "строка 3 (Gleb): столбец 2 «x» — не оценка от −4 до 4",
+                     "строка 3",
+                     "строка 1: полей: 2, а нужно 15",
+                     "столбцов 4, а не имя и 15 оценок, и ни один не назван по признаку",
+                     "все за Интроверсию"}),
+    [](const testing::TestParamInfo<LanguageCase>& info) { return info.param.name; });
 
 TEST_F(RaterFiles, FileOptionsNeedTheirFiles) {
     const std::string anna = Write("anna.tarvel", "4|4|4|4|0|0|0|0|0|0|0|0|0|0|0\n");

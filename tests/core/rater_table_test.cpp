@@ -4,6 +4,7 @@
 
 #include "rater_table.h"
 
+#include "rater_fault_wording.h"
 #include "table_names.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,8 @@ class RaterTableReadTest : public testing::TestWithParam<GoodCase> {};
 TEST_P(RaterTableReadTest, ReadsEveryRater) {
     const RaterTable table = ReadRaterTable(GetParam().table);
     ASSERT_FALSE(table.fault.has_value());
-    EXPECT_TRUE(table.rowFaults.empty()) << EnglishRaterRowFault(table.rowFaults.front());
+    EXPECT_TRUE(table.rowFaults.empty())
+        << WordRaterRowFault(table.rowFaults.front(), Language::English);
     std::vector<std::string> names;
     std::vector<RatingArray> ratings;
     for (const Rater& rater : table.raters) {
@@ -112,7 +114,6 @@ struct BadRowCase {
     const char* name;
     std::string row;
     RaterRowFault fault;
-    std::string message;
 };
 
 class RaterTableBadRowTest : public testing::TestWithParam<BadRowCase> {};
@@ -124,66 +125,59 @@ TEST_P(RaterTableBadRowTest, SetsTheRowAsideWithItsReason) {
     ASSERT_FALSE(table.fault.has_value());
     ASSERT_EQ(table.rowFaults.size(), 1u);
     EXPECT_EQ(table.rowFaults[0], GetParam().fault);
-    EXPECT_EQ(EnglishRaterRowFault(table.rowFaults[0]), GetParam().message);
     ASSERT_EQ(table.raters.size(), 2u);
     EXPECT_EQ(table.raters[0].name, "Anna");
     EXPECT_EQ(table.raters[1].name, "Boris");
     EXPECT_EQ(table.raters[1].row, 4u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, RaterTableBadRowTest,
-    testing::Values(BadRowCase{"not_a_number",
-                               "Vera,,,x,,,,,,,,,,,,\n",
-                               {.kind = RaterRowFaultKind::NotARating,
-                                .row = 3,
-                                .shownName = "Vera",
-                                .column = 4,
-                                .trait = 2,
-                                .shownCell = "x"},
-                               "row 3 (Vera): column 4 \"x\" is not a rating from -4 to 4"},
-                    BadRowCase{"a_fraction",
-                               "Vera,2.5,,,,,,,,,,,,,,\n",
-                               {.kind = RaterRowFaultKind::NotARating,
-                                .row = 3,
-                                .shownName = "Vera",
-                                .column = 2,
-                                .trait = 0,
-                                .shownCell = "2.5"},
-                               "row 3 (Vera): column 2 \"2.5\" is not a rating from -4 to 4"},
-                    BadRowCase{"out_of_range",
-                               "Vera,,,,,,,,,,,,,,,-5\n",
-                               {.kind = RaterRowFaultKind::OutOfRange,
-                                .row = 3,
-                                .shownName = "Vera",
-                                .column = 16,
-                                .trait = 14,
-                                .shownCell = "-5"},
-                               "row 3 (Vera): column 16 \"-5\" is not a rating from -4 to 4"},
-                    BadRowCase{"too_few_cells",
-                               "Vera,1,2\n",
-                               {.kind = RaterRowFaultKind::WrongCellCount,
-                                .row = 3,
-                                .shownName = "Vera",
-                                .cellCount = 3,
-                                .headerCellCount = 16},
-                               "row 3 (Vera): 3 cells, where the header has 16"},
-                    BadRowCase{"no_name",
-                               " ,1,,,,,,,,,,,,,,\n",
-                               {.kind = RaterRowFaultKind::NoName, .row = 3},
-                               "row 3: no name"},
-                    // The escape keeps a terminal safe from what a name holds.
-                    BadRowCase{
-                        "a_name_shown_safely",
-                        "\"V\x1b[2Jera\",9,,,,,,,,,,,,,,\n",
-                        {.kind = RaterRowFaultKind::OutOfRange,
-                         .row = 3,
-                         .shownName = "V\\x1b[2Jera",
-                         .column = 2,
-                         .trait = 0,
-                         .shownCell = "9"},
-                        "row 3 (V\\x1b[2Jera): column 2 \"9\" is not a rating from -4 to 4"}),
-    [](const testing::TestParamInfo<BadRowCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rows, RaterTableBadRowTest,
+                         testing::Values(BadRowCase{"not_a_number",
+                                                    "Vera,,,x,,,,,,,,,,,,\n",
+                                                    {.kind = RaterRowFaultKind::NotARating,
+                                                     .row = 3,
+                                                     .shownName = "Vera",
+                                                     .column = 4,
+                                                     .trait = 2,
+                                                     .shownCell = "x"}},
+                                         BadRowCase{"a_fraction",
+                                                    "Vera,2.5,,,,,,,,,,,,,,\n",
+                                                    {.kind = RaterRowFaultKind::NotARating,
+                                                     .row = 3,
+                                                     .shownName = "Vera",
+                                                     .column = 2,
+                                                     .trait = 0,
+                                                     .shownCell = "2.5"}},
+                                         BadRowCase{"out_of_range",
+                                                    "Vera,,,,,,,,,,,,,,,-5\n",
+                                                    {.kind = RaterRowFaultKind::OutOfRange,
+                                                     .row = 3,
+                                                     .shownName = "Vera",
+                                                     .column = 16,
+                                                     .trait = 14,
+                                                     .shownCell = "-5"}},
+                                         BadRowCase{"too_few_cells",
+                                                    "Vera,1,2\n",
+                                                    {.kind = RaterRowFaultKind::WrongCellCount,
+                                                     .row = 3,
+                                                     .shownName = "Vera",
+                                                     .cellCount = 3,
+                                                     .headerCellCount = 16}},
+                                         BadRowCase{"no_name",
+                                                    " ,1,,,,,,,,,,,,,,\n",
+                                                    {.kind = RaterRowFaultKind::NoName, .row = 3}},
+                                         // The escape keeps a terminal safe from what a name holds.
+                                         BadRowCase{"a_name_shown_safely",
+                                                    "\"V\x1b[2Jera\",9,,,,,,,,,,,,,,\n",
+                                                    {.kind = RaterRowFaultKind::OutOfRange,
+                                                     .row = 3,
+                                                     .shownName = "V\\x1b[2Jera",
+                                                     .column = 2,
+                                                     .trait = 0,
+                                                     .shownCell = "9"}}),
+                         [](const testing::TestParamInfo<BadRowCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST(RaterTable, CountsRowsAsTheFileHoldsThem) {
     // The quoted name spans two lines, which are one row; the blank line is a row of its own.
@@ -200,16 +194,15 @@ TEST(RaterTable, AnUnclosedQuoteEndsTheTableAtItsRow) {
         ReadRaterTable(PositionalHeader + "Anna,1,,,,,,,,,,,,,,\n\"Vera,1,,,,,,,,,,,,,,\nBoris\n");
     ASSERT_EQ(table.raters.size(), 1u);
     ASSERT_EQ(table.rowFaults.size(), 1u);
-    EXPECT_EQ(table.rowFaults[0].kind, RaterRowFaultKind::UnclosedQuote);
-    EXPECT_EQ(EnglishRaterRowFault(table.rowFaults[0]),
-              "row 3 (Vera,1,,,,,,,,,,,,,,\\nBoris\\n): a quote that is never closed");
+    EXPECT_EQ(table.rowFaults[0], (RaterRowFault{.kind = RaterRowFaultKind::UnclosedQuote,
+                                                 .row = 3,
+                                                 .shownName = "Vera,1,,,,,,,,,,,,,,\\nBoris\\n"}));
 }
 
 struct TableFaultCase {
     const char* name;
     std::string table;
     RaterTableFault fault;
-    std::string message;
 };
 
 class RaterTableFaultTest : public testing::TestWithParam<TableFaultCase> {};
@@ -218,36 +211,29 @@ TEST_P(RaterTableFaultTest, RefusesTheWholeTable) {
     const RaterTable table = ReadRaterTable(GetParam().table);
     ASSERT_TRUE(table.fault.has_value());
     EXPECT_EQ(*table.fault, GetParam().fault);
-    EXPECT_EQ(EnglishRaterTableFault(*table.fault), GetParam().message);
     EXPECT_TRUE(table.raters.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, RaterTableFaultTest,
-    testing::Values(
-        TableFaultCase{"empty", "", {.kind = RaterTableFaultKind::NoHeader}, "no header row"},
-        TableFaultCase{
-            "blank_lines", "\n \n,,\n", {.kind = RaterTableFaultKind::NoHeader}, "no header row"},
-        TableFaultCase{"a_nul_byte",
-                       std::string("name,a\0b\n", 9),
-                       {.kind = RaterTableFaultKind::NotTextFile},
-                       "not a text file"},
-        TableFaultCase{"too_few_columns_unnamed",
-                       "name,a,b,c\nAnna,1,2,3\n",
-                       {.kind = RaterTableFaultKind::ColumnCount, .columnCount = 4},
-                       "4 columns, not a name and 15 ratings, and none named after a trait"},
-        TableFaultCase{"a_named_trait_missing",
-                       "name,EI,NS,TF,PJ,CF,YO,SD,DA,TS,CE,PN,JD,MS,PR\n",
-                       {.kind = RaterTableFaultKind::MissingTrait, .trait = 14},
-                       "no column for the trait QD"},
-        TableFaultCase{"a_trait_twice",
-                       "name,EI,Introversion\n",
-                       {.kind = RaterTableFaultKind::TraitTwice, .trait = 0},
-                       "two columns for the trait EI"},
-        TableFaultCase{"no_name_column",
-                       "EI,NS,TF,PJ,CF,YO,SD,DA,TS,CE,PN,JD,MS,PR,QD\n",
-                       {.kind = RaterTableFaultKind::NoNameColumn},
-                       "no name column"}),
+    testing::Values(TableFaultCase{"empty", "", {.kind = RaterTableFaultKind::NoHeader}},
+                    TableFaultCase{
+                        "blank_lines", "\n \n,,\n", {.kind = RaterTableFaultKind::NoHeader}},
+                    TableFaultCase{"a_nul_byte",
+                                   std::string("name,a\0b\n", 9),
+                                   {.kind = RaterTableFaultKind::NotTextFile}},
+                    TableFaultCase{"too_few_columns_unnamed",
+                                   "name,a,b,c\nAnna,1,2,3\n",
+                                   {.kind = RaterTableFaultKind::ColumnCount, .columnCount = 4}},
+                    TableFaultCase{"a_named_trait_missing",
+                                   "name,EI,NS,TF,PJ,CF,YO,SD,DA,TS,CE,PN,JD,MS,PR\n",
+                                   {.kind = RaterTableFaultKind::MissingTrait, .trait = 14}},
+                    TableFaultCase{"a_trait_twice",
+                                   "name,EI,Introversion\n",
+                                   {.kind = RaterTableFaultKind::TraitTwice, .trait = 0}},
+                    TableFaultCase{"no_name_column",
+                                   "EI,NS,TF,PJ,CF,YO,SD,DA,TS,CE,PN,JD,MS,PR,QD\n",
+                                   {.kind = RaterTableFaultKind::NoNameColumn}}),
     [](const testing::TestParamInfo<TableFaultCase>& info) { return info.param.name; });
 
 TEST(RaterTable, IsToldFromARatingsFile) {

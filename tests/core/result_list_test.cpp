@@ -85,5 +85,18 @@ INSTANTIATE_TEST_SUITE_P(
                    Entries({15, 3, 14, 0, 11, 7, 2, 13, 9, 1, 12, 5, 10, 4, 8, 6})}),
     [](const testing::TestParamInfo<AssignCase>& info) { return std::string(info.param.name); });
 
+// A choice lasts while the list holds the type, at whatever place, and ends when it leaves.
+TEST(KeptChoice, KeepsAListedTypeAndDropsOneThatLeftTheList) {
+    ResultList list;
+    list.Add({88, 9});
+    list.Add({12, 5});
+    EXPECT_EQ(KeptChoice(list, 9), 9);
+    EXPECT_EQ(KeptChoice(list, 5), 5);
+    EXPECT_EQ(KeptChoice(list, 0), std::nullopt);
+    EXPECT_EQ(KeptChoice(list, std::nullopt), std::nullopt);
+    list.Clear();
+    EXPECT_EQ(KeptChoice(list, 9), std::nullopt);
+}
+
 } // namespace
 } // namespace tarvel

@@ -7,6 +7,7 @@
 #include "Language.h"
 #include "MainFormDesign.h"
 #include "MenuButton.h"
+#include "RaterFiles.h"
 #include "RatingErrorText.h"
 #include "ResultHelp.h"
 #include "TableTexts.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QLibraryInfo>
@@ -256,6 +258,47 @@ private slots:
         QFETCH(tarvel::RatingError, error);
         InstallTranslations(*QCoreApplication::instance(), language);
         QTEST(RatingErrorText(error), "expected");
+    }
+
+    // What a table of raters cannot give, for the comparison; a name is the rater's own text, so a
+    // "%1" in it stays as it is.
+    void raterTableFaultIsWordedInTheLanguage_data() {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<QString>("reason");
+        const QByteArray header = "name,EI,NS,TF,PJ,CF,YO,SD,DA,TS,CE,PN,JD,MS,PR,QD\n";
+        const QByteArray badCell = header + "Anna,4,,,,,,,,,,,,,,\nGleb,x,,,,,,,,,,,,,,\n";
+        const QByteArray placeholderName = header + "Anna,4,,,,,,,,,,,,,,\n%1,9,,,,,,,,,,,,,,\n";
+        const QByteArray missingTrait = "name,EI,NS,TF,PJ,CF,YO,SD,DA,TS,CE,PN,JD,MS,PR\n";
+        QTest::newRow("ru a bad cell") << Language::Russian << badCell
+                                       << "строка 3 (Gleb): столбец 2 «x» — не оценка от −4 до 4";
+        QTest::newRow("en a bad cell") << Language::English << badCell
+                                       << "row 3 (Gleb): column 2 “x” is not a rating from −4 to 4";
+        QTest::newRow("ru a placeholder as the name")
+            << Language::Russian << placeholderName
+            << "строка 3 (%1): столбец 2 «9» — не оценка от −4 до 4";
+        QTest::newRow("en a placeholder as the name")
+            << Language::English << placeholderName
+            << "row 3 (%1): column 2 “9” is not a rating from −4 to 4";
+        QTest::newRow("ru a trait missing")
+            << Language::Russian << missingTrait << "нет столбца признака QD";
+        QTest::newRow("en a trait missing")
+            << Language::English << missingTrait << "no column for the trait QD";
+    }
+    void raterTableFaultIsWordedInTheLanguage() {
+        QFETCH(Language, language);
+        QFETCH(QByteArray, table);
+        QFETCH(QString, reason);
+        InstallTranslations(*QCoreApplication::instance(), language);
+        QTemporaryDir directory;
+        const QString path = directory.filePath(QStringLiteral("survey.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(table) == table.size());
+        file.close();
+        const QString shown = QDir::toNativeSeparators(path);
+        const QString quoted =
+            language == Language::Russian ? u'«' + shown + u'»' : u'“' + shown + u'”';
+        QCOMPARE(ReadRaterFile(path).problems, QStringList{quoted + QStringLiteral(": ") + reason});
     }
 
     // The window's own message around it speaks the same language.
@@ -633,6 +676,16 @@ const QList<WindowText>& LanguageTest::windowTexts() {
              return texts.join(u'|').remove(u'&');
          },
          "Справка|Как читать результат|О программе", "Help|How to Read the Result|About Tarvel"},
+        {"summary of the chosen type",
+         [](const LanguageTest& t) {
+             for (int trait = 0; const int rating : {-3, -2, 1, 2, 1, 0, 0, -1})
+                 t.sliders[trait++]->setValue(rating);
+             QTreeWidgetItem* hugo = t.listView->findItems(TypeName(2), Qt::MatchExactly).at(0);
+             t.listView->setCurrentItem(hugo);
+             return Unbroken(hugo->toolTip(0));
+         },
+         "Гюго, ESFJ: совпадает 5 из 6 оцененных признаков; расходится: Интуиция (−2)",
+         "Hugo, ESFJ: 5 of 6 rated traits agree; disagreeing: Intuition (−2)"},
         {"spoken unrated slider", [](const LanguageTest& t) { return t.accessibleValue(1); },
          "нет оценки", "not rated"},
         {"spoken result list", [](const LanguageTest& t) { return t.listView->accessibleName(); },

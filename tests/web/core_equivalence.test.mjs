@@ -168,3 +168,16 @@ test('the names and the counter are those of the native tool in both languages',
   }
   assert.notDeepEqual(core.tableNames('en'), core.tableNames('ru'));
 });
+
+test('the chosen type is summed up and kept as the window does it', () => {
+  const ratings = [-3, -2, 1, 2, 1, 0, 0, -1, ...new Array(7).fill(0)];
+  assert.deepEqual(Object.fromEntries(Languages.map((language) => [language, core.typeSummary(ratings, 2, language)])), {
+    ru: 'Гюго, ESFJ: совпадает 5 из 6 оцененных признаков; расходится: Интуиция (−2)',
+    en: 'Hugo, ESFJ: 5 of 6 rated traits agree; disagreeing: Intuition (−2)',
+  });
+  // Дон Кихот's preset leaves him alone in the list.
+  core.estimate(core.typePreset(0));
+  assert.deepEqual([core.keptChoice(0), core.keptChoice(2), core.keptChoice(null)], [0, null, null]);
+  core.estimate(new Array(15).fill(0));
+  assert.equal(core.keptChoice(2), 2);
+});

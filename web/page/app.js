@@ -2,11 +2,11 @@
 // The page: the ratings are its one state. Each change is a step to undo, runs the core's estimate
 // and brings the rows, the list, the counter, the chosen type's marks and the address up to date.
 
-import { Agreement, Languages, loadCore, TraitCount } from './core.js';
+import { Languages, loadCore, TraitCount } from './core.js';
 import { RatingsHistory } from './history.js';
 import { Presets } from './presets.js';
 import { ResultView } from './results.js';
-import { signedRating, TraitRows } from './rows.js';
+import { TraitRows } from './rows.js';
 import { ShareLink } from './share.js';
 import { linkTo, Sharing } from './sharing.js';
 import { keepLanguage, loadTexts, preferredLanguage } from './texts.js';
@@ -113,25 +113,6 @@ function showRefusal() {
   message.textContent = refusal?.(texts) ?? '';
 }
 
-// "Гюго, ESFJ: совпадает 5 из 6 оцененных признаков; расходится: Интуиция (−2)"
-function summaryOf(type, comparison) {
-  const name = texts.names.types[type];
-  const rated = comparison.agreeing + comparison.contradicting;
-  if (rated === 0)
-    return texts.get('summaryNoneRated', name);
-  const counted = texts.get(rated === 1 ? 'summaryOfOne' : 'summaryOfMany', name,
-    comparison.agreeing, rated);
-  const contradictions = comparison.traits.flatMap((agreement, trait) => {
-    if (agreement !== Agreement.Contradicts)
-      return [];
-    const pole = ratings[trait] < 0 ? texts.names.leftPoles[trait] : texts.names.rightPoles[trait];
-    return [texts.get('contradiction', pole, signedRating(ratings[trait]))];
-  });
-  return contradictions.length === 0
-    ? counted
-    : texts.get('summaryContradicting', counted, contradictions.join(', '));
-}
-
 // `changed`: the ratings moved, so the message of an earlier refusal is out of date.
 function update(changed) {
   if (changed && refusal !== null) {
@@ -139,15 +120,13 @@ function update(changed) {
     showRefusal();
   }
   const estimate = core.estimate(ratings);
-  // A type that leaves the list is no longer chosen.
-  if (!estimate.entries.some((entry) => entry.type === chosenType))
-    chosenType = null;
+  chosenType = core.keptChoice(chosenType);
   const comparison = chosenType === null ? undefined : core.compareWithType(ratings, chosenType);
   const typePoles = chosenType === null ? undefined : core.typePoles(chosenType);
   rows.show(texts, ratings, highlight.checked, comparison, typePoles);
   results.show(texts, estimate, chosenType,
     core.influencingBasesText(estimate.influencingBases, texts.language));
-  results.showChoice(comparison && summaryOf(chosenType, comparison));
+  results.showChoice(comparison && core.typeSummary(ratings, chosenType, texts.language));
   sharing.show(core.ratingText(ratings), changed);
 }
 

@@ -149,6 +149,19 @@ class Core {
     return { agreeing: out[0], contradicting: out[1], traits: Array.from(out.subarray(2)) };
   }
 
+  // "Гюго, ESFJ: совпадает 5 из 6 оцененных признаков; расходится: Интуиция (−2)" in a language
+  // of Languages, as the window words it.
+  typeSummary(ratings, type, language) {
+    this.#setRatings(ratings);
+    return this.#string(this.#core.tarvel_type_summary(type, this.#language(language)));
+  }
+
+  // The type chosen before the last estimate if that estimate still lists it, else null.
+  keptChoice(chosenType) {
+    const kept = this.#core.tarvel_kept_choice(chosenType ?? -1);
+    return kept < 0 ? null : kept;
+  }
+
   // Reads a text (a string, or a file's bytes) through the desktop program's checks: the ratings,
   // or the error as data with its words in each language of Languages, as the window and
   // tarvel-estimate say it.

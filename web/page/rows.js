@@ -16,7 +16,7 @@ const MarkWords = {
   [Agreement.Open]: 'markOpen',
 };
 
-export function signedRating(rating) {
+function signedRating(rating) {
   return rating < 0 ? `${MinusSign}${-rating}` : rating > 0 ? `+${rating}` : '0';
 }
 
