@@ -92,8 +92,10 @@ std::string JsonReport(std::span<const NamedRatings> raters, const Figures& figu
         out += trait == 0 ? "{\"code\": " : ", {\"code\": ";
         AppendJsonString(TraitCodes[trait], out);
         out += ", \"ratings\": [";
-        for (std::size_t index = 0; index < raters.size(); ++index)
-            out += (index == 0 ? "" : ",") + std::to_string(raters[index].ratings[trait]);
+        for (std::size_t index = 0; index < raters.size(); ++index) {
+            out += index == 0 ? "" : ",";
+            out += std::to_string(raters[index].ratings[trait]);
+        }
         out += "], \"left\": " + std::to_string(accord.leftCount) +
                ", \"right\": " + std::to_string(accord.rightCount) +
                ", \"unrated\": " + std::to_string(accord.unratedCount) + ", \"agreement\": ";
