@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 """Writes the page's texts for one language as JSON: its own texts and the window's texts it
 shares. The window's texts come from the translation file, so the page has no copy of its own; the
-names of types and poles, their descriptions and the basis counter the page takes from the core,
-which speaks the same translation.
+names of types and poles, their descriptions, the basis counter, the reasons a text is refused and
+the chosen type's summary the page takes from the core, which speaks the same translation.
 
 Usage: emit_texts.py LANGUAGE TS_FILE WINDOW_TEXTS_JSON PAGE_TEXTS_JSON OUTPUT
 """
