@@ -37,8 +37,8 @@ inline constexpr std::string_view ColumnCount =
 inline constexpr std::string_view MissingTrait = "нет столбца признака %1";
 inline constexpr std::string_view TraitTwice = "два столбца признака %1";
 inline constexpr std::array<std::string_view, 12> All = {
-    Row,      NotARating,   CellCount,   NoName,       UnclosedQuote, NotTextFile,
-    NoHeader, NoNameColumn, ColumnCount, MissingTrait, TraitTwice,    NamedRow};
+    Row,         NamedRow, NotARating,   CellCount,   NoName,       UnclosedQuote,
+    NotTextFile, NoHeader, NoNameColumn, ColumnCount, MissingTrait, TraitTwice};
 } // namespace rater_fault_words
 
 // "строка 7 (Вера)", or "строка 7" for a row whose name is empty.
