@@ -31,7 +31,7 @@ inline constexpr std::string_view MostLeadingOne = "чаще всего: %1 — 
 inline constexpr std::string_view MostLeadingTied = "чаще всего: %1 — по %2 из %3";
 inline constexpr std::string_view Alpha = "альфа Криппендорфа: %1 (оценщиков: %2, оценок: %3)";
 inline constexpr std::string_view NoAlpha =
-    "альфа Криппендорфа не определена: ни один признак не оценён дважды по-разному";
+    "альфа Криппендорфа не определена: ни один признак не оценен дважды по-разному";
 inline constexpr std::array<std::string_view, 9> All = {
     Unrated, Unanimous, Partial, Majority, Split, MostLeadingOne, MostLeadingTied, Alpha, NoAlpha};
 } // namespace comparison_words

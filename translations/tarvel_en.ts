@@ -95,7 +95,7 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
         <translation>Krippendorff’s alpha: %1 (%2 raters, %3 ratings)</translation>
     </message>
     <message>
-        <source>альфа Криппендорфа не определена: ни один признак не оценён дважды по-разному</source>
+        <source>альфа Криппендорфа не определена: ни один признак не оценен дважды по-разному</source>
         <translation>Krippendorff’s alpha is undefined: no trait is rated twice with different ratings</translation>
     </message>
     <message>
@@ -151,7 +151,7 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
         <translation>left %1, right %2, unrated %3; the leading pole has %4%</translation>
     </message>
     <message>
-        <source>%1 ведёт у %2</source>
+        <source>%1 ведет у %2</source>
         <translation>%1 leads for %2</translation>
     </message>
 </context>
@@ -812,7 +812,7 @@ A rating text is fifteen whole numbers from −4 to 4 separated by “|”, such
         <translation>Raters’ agreement in the comparison</translation>
     </message>
     <message>
-        <source>В окне сравнения признак, в котором не меньше трёх из каждых четырёх склонившихся оценок стоят за один полюс, — «большинство», иначе оценки «расходятся», и такой признак выделен жирным. Альфа Криппендорфа под таблицами говорит, насколько оценщики согласны сверх случайного, по всем пятнадцати признакам сразу и с учётом порядка оценок от −4 до +4: 1 — полное согласие, 0 — не больше, чем при случайных оценках, ниже 0 — оценщики расходятся чаще случайного. Оценка 0 не считается, а признак, который оценил только один, ничего не добавляет; рядом сказано, на скольких оценщиках и оценках держится число. Обычно согласию доверяют от 0,8, с оговорками — от 0,667.</source>
+        <source>В окне сравнения признак, в котором не меньше трех из каждых четырех склонившихся оценок стоят за один полюс, — «большинство», иначе оценки «расходятся», и такой признак выделен жирным. Альфа Криппендорфа под таблицами говорит, насколько оценщики согласны сверх случайного, по всем пятнадцати признакам сразу и с учетом порядка оценок от −4 до +4: 1 — полное согласие, 0 — не больше, чем при случайных оценках, ниже 0 — оценщики расходятся чаще случайного. Оценка 0 не считается, а признак, который оценил только один, ничего не добавляет; рядом сказано, на скольких оценщиках и оценках держится число. Обычно согласию доверяют от 0,8, с оговорками — от 0,667.</source>
         <translation>In the comparison window a trait on which at least three of every four leaning ratings take one pole has a “majority”; otherwise the ratings are “split”, and the trait is shown in bold. Krippendorff’s alpha under the tables tells how far the raters agree beyond chance, over all fifteen traits at once and with the order of the ratings from −4 to +4 taken into account: 1 is full agreement, 0 no more than random ratings would give, below 0 the raters disagree more often than chance. A rating of 0 does not count, and a trait only one rater rated adds nothing; beside the figure stands how many raters and ratings it rests on. Agreement is usually trusted from 0.8, with reservations from 0.667.</translation>
     </message>
 </context>

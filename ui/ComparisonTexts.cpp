@@ -128,7 +128,7 @@ QString LeadingCounts(const tarvel::RatingsComparison& comparison) {
     });
     QStringList lines;
     for (const int type : types)
-        lines.append(Translated(QT_TRANSLATE_NOOP("Comparison", "%1 ведёт у %2"))
+        lines.append(Translated(QT_TRANSLATE_NOOP("Comparison", "%1 ведет у %2"))
                          .arg(TypeName(type))
                          .arg(comparison.leadingRatings[type]));
     return lines.join(u'\n');

@@ -46,7 +46,7 @@ QStringList BriefWidestCells();
 // оценки 24; у ведущего полюса 94%".
 QString AccordCounts(const tarvel::TraitComparison& comparison);
 
-// How many raters lead with each type, most first, one a line: "Гексли, ENFP ведёт у 52"; the
+// How many raters lead with each type, most first, one a line: "Гексли, ENFP ведет у 52"; the
 // types none leads with left out.
 QString LeadingCounts(const tarvel::RatingsComparison& comparison);
 

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AlphaWordsCase{
                         "undefined",
                         {std::nullopt, 0, 0},
-                        "альфа Криппендорфа не определена: ни один признак не оценён дважды "
+                        "альфа Криппендорфа не определена: ни один признак не оценен дважды "
                         "по-разному",
                         "Krippendorff’s alpha is undefined: no trait is rated twice with different "
                         "ratings"}),

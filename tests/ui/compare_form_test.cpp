@@ -633,7 +633,7 @@ private slots:
                             ratingsFile("b.tarvel", Ratings{4, 4, 4, 4}),
                             ratingsFile("c.tarvel", Ratings{-4, -4, -4, -4})});
         QCOMPARE(types->item(TCompareForm::LeadingRow, TCompareForm::SummaryColumn)->toolTip(),
-                 QStringLiteral("Драйзер, ISFJ ведёт у 2\nДон Кихот, ENTP ведёт у 1"));
+                 QStringLiteral("Драйзер, ISFJ ведет у 2\nДон Кихот, ENTP ведет у 1"));
         QCOMPARE(commonAnswer->text(),
                  QStringLiteral("Общего ответа нет: ни один тип не входит в три самых вероятных "
                                 "у всех\nчаще всего: Драйзер, ISFJ — 2 из 3"));

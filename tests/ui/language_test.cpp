@@ -70,6 +70,23 @@ QStringList UntranslatedMessages(const QString& tsFile) {
     return untranslated;
 }
 
+// The .ts sources that spell "ё": the program's Russian writes "е" throughout, as its tables do.
+QStringList SourcesWithYo(const QString& tsFile) {
+    QFile file(tsFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("cannot read ") + tsFile};
+    QStringList spelled;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"source") {
+            const QString source = xml.readElementText();
+            if (source.contains(u'ё') || source.contains(u'Ё'))
+                spelled.append(source);
+        }
+    }
+    return spelled;
+}
+
 // The texts of a window whose width must fit: captions of buttons and check boxes, labels, a
 // panel's caption. Empty when it fits, else what it needs and what it has.
 QString Overflow(const QWidget* widget) {
@@ -501,7 +518,8 @@ private slots:
     }
 
     // The committed translation has no unfinished or obsolete message, and neither has a copy
-    // brought up to date with today's sources, so a new text without English fails here.
+    // brought up to date with today's sources, so a new text without English, or one spelling "ё",
+    // fails here.
     void englishTranslationIsComplete_data() {
         QTest::addColumn<bool>("updateFromSources");
         QTest::newRow("as committed") << false;
@@ -531,6 +549,8 @@ private slots:
         }
         const QStringList untranslated = UntranslatedMessages(copy);
         QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u'\n')));
+        const QStringList withYo = SourcesWithYo(copy);
+        QVERIFY2(withYo.isEmpty(), qPrintable(withYo.join(u'\n')));
     }
 
     void preferredLanguage_data() {

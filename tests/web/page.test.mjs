@@ -92,6 +92,11 @@ async function tickCombination(page, names, button) {
   await closeCombinations(page, button);
 }
 
+test('the page\'s Russian writes "е" for "ё", as the window does', () => {
+  const spelled = Object.values(russian).flat().filter((text) => /[ёЁ]/.test(text));
+  assert.deepEqual(spelled, []);
+});
+
 for (const size of Object.keys(Sizes)) {
   describe(`at the ${size}'s size`, () => {
     test('the sliders give the list and counter of the native estimator, and the address follows', async () => {
