@@ -11,10 +11,15 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <benchmark/benchmark.h>
 
@@ -153,15 +158,59 @@ struct RatingsFiles {
     }
 };
 
-// A comparison window opened with all the files at once, up to its first frame.
+// Counts the events the application delivers, to tell when a window has nothing left to do.
+class EventCounter : public QObject {
+public:
+    std::int64_t delivered = 0;
+
+    EventCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    ~EventCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent*) override {
+        ++delivered;
+        return false;
+    }
+};
+
+// Runs the event loop until a pass delivers no event: the files read, every delayed layout done
+// and every repaint painted. False when the window is still busy at the deadline.
+bool SettleDown() {
+    EventCounter counter;
+    const QDeadlineTimer deadline(PaintTimeoutMs);
+    std::int64_t before = -1;
+    while (counter.delivered != before) {
+        if (deadline.hasExpired())
+            return false;
+        before = counter.delivered;
+        QCoreApplication::processEvents();
+    }
+    return true;
+}
+
+// The files brought over the window and dropped there, as a user adds them from a file manager.
+void DropFiles(QWidget& window, const QStringList& paths) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& path : paths)
+        urls.append(QUrl::fromLocalFile(path));
+    data.setUrls(urls);
+    const QPoint centre = window.rect().center();
+    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &enter);
+    QDropEvent dropped(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &dropped);
+}
+
+// A comparison window opened with all the files at once, up to its first frame and the work that
+// follows it.
 void CompareFormOpenWithFiles(benchmark::State& state) {
     const RatingsFiles files(ComparedFiles);
     TMainForm form;
     for (auto _ : state) {
         TCompareForm compare(form.DocumentCommands(), form);
         compare.AddFiles(files.paths);
-        if (!ShowAndPaint(compare)) {
-            state.SkipWithError("the window was never painted");
+        if (!ShowAndPaint(compare) || !SettleDown()) {
+            state.SkipWithError("the window was never painted, or never settled");
             return;
         }
         state.PauseTiming();
@@ -171,22 +220,32 @@ void CompareFormOpenWithFiles(benchmark::State& state) {
     }
 }
 
-// One more file dropped on a window that holds the others, up to the repainted tables.
+// One more file dropped on a window that holds the others, up to the window having painted all
+// it changed and having nothing left to do.
 void CompareFormAddOneFile(benchmark::State& state) {
     const RatingsFiles files(ComparedFiles);
     TMainForm form;
     TCompareForm compare(form.DocumentCommands(), form);
     compare.AddFiles(files.paths.mid(1));
-    if (!ShowAndPaint(compare)) {
-        state.SkipWithError("the window was never painted");
+    if (!ShowAndPaint(compare) || !SettleDown()) {
+        state.SkipWithError("the window was never painted, or never settled");
         return;
     }
+    PaintWatcher watcher;
+    compare.findChild<QTableWidget*>(QStringLiteral("TraitsTable"))
+        ->viewport()
+        ->installEventFilter(&watcher);
     for (auto _ : state) {
-        compare.AddFiles({files.paths.constFirst()});
-        compare.repaint();
+        watcher.painted = false;
+        DropFiles(compare, {files.paths.constFirst()});
+        const bool settled = SettleDown();
         state.PauseTiming();
+        if (!settled || !watcher.painted || compare.RatingsCount() != ComparedFiles) {
+            state.SkipWithError("the file was not added, or the table not painted");
+            return;
+        }
         compare.RemoveColumn(compare.RatingsCount() - 1);
-        QCoreApplication::processEvents();
+        SettleDown();
         state.ResumeTiming();
     }
 }
