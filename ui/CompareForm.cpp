@@ -595,10 +595,9 @@ void TCompareForm::AlignColumns() {
     types_->setMaximumHeight(typesHeight);
 }
 
-// A header line and the frame, from the font: the header's own size hint measures every
-// column's title anew after each column added, a cost that grows with the raters.
+// The header's line of titles and the table's frame.
 int TCompareForm::HeaderHeight() const {
-    return traits_->fontMetrics().lineSpacing() + CellPadding + 2 * traits_->frameWidth();
+    return traits_->horizontalHeader()->sizeHint().height() + 2 * traits_->frameWidth();
 }
 
 int TCompareForm::ChosenColumn() const {

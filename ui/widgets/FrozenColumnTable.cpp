@@ -5,8 +5,29 @@
 #include <QScrollBar>
 #include <QTableView>
 
+namespace {
+
+// A header of one line of titles, elided where they run long. Qt's own measures up to two
+// hundred titles for its height each time a column is added or retitled, a cost that grows
+// with the columns; one title gives the height of them all.
+class TTitleLineHeader : public QHeaderView {
+public:
+    explicit TTitleLineHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+
+    QSize sizeHint() const override {
+        return count() > 0 ? sectionSizeFromContents(0) : QHeaderView::sizeHint();
+    }
+};
+
+} // namespace
+
 TFrozenColumnTable::TFrozenColumnTable(QWidget* parent)
     : QTableWidget(parent), frozen_(new QTableView(this)) {
+    setHorizontalHeader(new TTitleLineHeader(this));
+    frozen_->setHorizontalHeader(new TTitleLineHeader(frozen_));
     frozen_->setObjectName("FrozenColumn");
     frozen_->setModel(model());
     frozen_->setSelectionModel(selectionModel());

@@ -2,7 +2,8 @@
 #pragma once
 // A table whose first column stays in view while the others scroll sideways, as Qt's frozen
 // column example builds it: a second view over the same model and selection shows that column on
-// top of the first, and follows its rows. Qt's table views freeze no column of their own.
+// top of the first, and follows its rows. Qt's table views freeze no column of their own. The
+// column titles stand in one line, so that the header's height does not measure every column.
 
 #include <QTableWidget>
 
