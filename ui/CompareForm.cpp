@@ -472,7 +472,6 @@ void TCompareForm::Rebuild() {
         answer += u'\n' + compared::MostLeading(comparison, RatingsCount());
     commonAnswer_->setText(answer);
     alphaLine_->setText(QString::fromStdString(tarvel::AlphaText(alpha_, TranslatedLanguage())));
-    traits_->setCurrentCell(-1, -1);
     ShowChosen(RatingsCount() > 0 ? FirstRatingColumn + chosen : SummaryColumn);
 }
 
@@ -573,7 +572,9 @@ void TCompareForm::AlignColumns() {
     const int traitRowHeight = TraitLines * lineHeight + TLeanDelegate::BarHeight +
                                3 * TLeanDelegate::BarGap + CellPadding;
     for (TFrozenColumnTable* table : {traits_, types_}) {
-        table->horizontalHeader()->setDefaultSectionSize(ratingWidth);
+        // Setting it resizes every column, the first as well, even to the size it has.
+        if (table->horizontalHeader()->defaultSectionSize() != ratingWidth)
+            table->horizontalHeader()->setDefaultSectionSize(ratingWidth);
         table->setColumnWidth(SummaryColumn, summaryWidth);
         table->verticalHeader()->setFixedWidth(headerWidth);
     }
@@ -605,9 +606,11 @@ int TCompareForm::ChosenColumn() const {
     return rating >= 0 && rating < RatingsCount() ? rating : -1;
 }
 
+// A column removed takes its selection with it, and Qt makes a neighbour current unselected.
 void TCompareForm::ShowChosen(int column) {
     for (TFrozenColumnTable* table : {traits_, types_}) {
-        if (column < table->columnCount() && table->currentColumn() != column)
+        if (column < table->columnCount() && (table->currentColumn() != column ||
+                                              !table->selectionModel()->isColumnSelected(column)))
             table->setCurrentCell(std::max(table->currentRow(), 0), column);
     }
     UpdateButtons();
