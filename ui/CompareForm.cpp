@@ -473,6 +473,8 @@ void TCompareForm::Rebuild() {
     commonAnswer_->setText(answer);
     alphaLine_->setText(QString::fromStdString(tarvel::AlphaText(alpha_, TranslatedLanguage())));
     ShowChosen(RatingsCount() > 0 ? FirstRatingColumn + chosen : SummaryColumn);
+    for (TFrozenColumnTable* table : {traits_, types_})
+        table->LayOutNow();
 }
 
 // The cells of a rater's column that still show that rater, under the same title, are left as

@@ -2,6 +2,7 @@
 #include "FrozenColumnTable.h"
 
 #include <QHeaderView>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -24,8 +25,14 @@ public:
 
 } // namespace
 
+class TFrozenColumnTable::TFrozenView : public QTableView {
+public:
+    using QTableView::executeDelayedItemsLayout;
+    using QTableView::QTableView;
+};
+
 TFrozenColumnTable::TFrozenColumnTable(QWidget* parent)
-    : QTableWidget(parent), frozen_(new QTableView(this)) {
+    : QTableWidget(parent), frozen_(new TFrozenView(this)) {
     setHorizontalHeader(new TTitleLineHeader(this));
     frozen_->setHorizontalHeader(new TTitleLineHeader(frozen_));
     frozen_->setObjectName("FrozenColumn");
@@ -53,11 +60,32 @@ TFrozenColumnTable::TFrozenColumnTable(QWidget* parent)
             [this](int row, int, int height) { frozen_->setRowHeight(row, height); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(),
             &QScrollBar::setValue);
+    // Hidden silently: the frozen view would take a column hidden for one resized, and lay out
+    // and repaint all it shows once more after the next paint.
     connect(model(), &QAbstractItemModel::columnsInserted, this,
             [this](const QModelIndex&, int first, int last) {
+                const QSignalBlocker quiet(frozen_->horizontalHeader());
                 for (int column = first; column <= last; ++column)
                     frozen_->setColumnHidden(column, column != 0);
             });
+}
+
+QTableView* TFrozenColumnTable::FrozenView() const {
+    return frozen_;
+}
+
+void TFrozenColumnTable::LayOutNow() {
+    executeDelayedItemsLayout();
+    frozen_->executeDelayedItemsLayout();
+}
+
+// The first column's cells lie under the frozen view, which paints them.
+void TFrozenColumnTable::paintEvent(QPaintEvent* event) {
+    QRegion uncovered = event->region();
+    if (frozen_->isVisible())
+        uncovered -= frozen_->geometry().translated(-viewport()->pos());
+    QPaintEvent uncoveredPaint(uncovered);
+    QTableWidget::paintEvent(&uncoveredPaint);
 }
 
 void TFrozenColumnTable::PlaceFrozenView() {
