@@ -32,10 +32,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTableView>
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -187,12 +189,25 @@ void TCompareForm::CreateControls() {
         commands->addWidget(button, 1, place++);
     commands->addWidget(btnClose_, 1, 3);
     commands->setColumnStretch(4, 1);
+    // The tables share the height between them, as the user moves the line between them; the
+    // answer and the alpha below stay in view.
+    tables_ = new QSplitter(Qt::Vertical, this);
+    tables_->setObjectName("Tables");
+    tables_->setChildrenCollapsible(false);
+    for (const auto& [label, table] : {std::pair<QLabel*, QWidget*>{traitsLabel, traits_},
+                                       std::pair<QLabel*, QWidget*>{typesLabel, types_}}) {
+        auto* pane = new QWidget(tables_);
+        auto* paneLayout = new QVBoxLayout(pane);
+        paneLayout->setContentsMargins(QMargins());
+        paneLayout->setSizeConstraint(QLayout::SetMinAndMaxSize); // no taller than its table
+        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        paneLayout->addWidget(label);
+        paneLayout->addWidget(table, 1);
+        tables_->addWidget(pane);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(commands);
-    layout->addWidget(traitsLabel);
-    layout->addWidget(traits_, 3);
-    layout->addWidget(typesLabel);
-    layout->addWidget(types_, 1);
+    layout->addWidget(tables_, 1);
     layout->addWidget(commonAnswer_);
     layout->addWidget(alphaLine_);
 
@@ -332,10 +347,23 @@ void TCompareForm::ShowBeside() {
         if (!placed_)
             PlaceBeside(*this, mainWindow_, FrameGuess());
         placed_ = true;
+        show();
+        ShareTablesHeight();
     }
     show();
     raise();
     activateWindow();
+}
+
+// The types table as tall as its rows where they take no more than half the tables' room, and
+// half of it otherwise, so that a short window shows both; the traits table the rest.
+void TCompareForm::ShareTablesHeight() {
+    layout()->activate();
+    const QWidget* typesPane = tables_->widget(1);
+    const int room = tables_->height() - tables_->handleWidth();
+    const int typesHeight =
+        std::clamp(room / 2, typesPane->minimumHeight(), typesPane->maximumHeight());
+    tables_->setSizes({room - typesHeight, typesHeight});
 }
 
 // The main window's frame, or before the window manager has framed it, a title bar's worth.
