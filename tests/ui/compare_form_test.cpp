@@ -659,6 +659,10 @@ private slots:
             QCOMPARE(frozen->geometry().left(),
                      table->verticalHeader()->width() + table->frameWidth());
             QCOMPARE(frozen->columnWidth(0), table->columnWidth(0));
+            // Its title too stands over the scrolled titles.
+            const QPoint title =
+                frozen->mapTo(table, frozen->horizontalHeader()->geometry().center());
+            QVERIFY(frozen->isAncestorOf(table->childAt(title)));
         }
         QCOMPARE(traits->columnWidth(TCompareForm::SummaryColumn),
                  types->columnWidth(TCompareForm::SummaryColumn));

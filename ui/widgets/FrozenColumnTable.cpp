@@ -48,6 +48,7 @@ TFrozenColumnTable::TFrozenColumnTable(QWidget* parent)
     setHorizontalScrollMode(ScrollPerPixel);
     setVerticalScrollMode(ScrollPerPixel);
     viewport()->stackUnder(frozen_);
+    horizontalHeader()->stackUnder(frozen_); // made after it, so that it would cover its title
 
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int width) {
