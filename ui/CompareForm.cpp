@@ -106,20 +106,24 @@ QTableWidgetItem* HeaderAt(QTableWidget& table, Qt::Orientation orientation, int
     return item;
 }
 
+// Headers and cells are filled before they join the table, which then tells its views once
+// rather than for each of their texts.
 void SetRatingHeader(QTableWidget& table, int column, const QString& title, const TRater& rater) {
-    QTableWidgetItem* header = HeaderAt(table, Qt::Horizontal, column);
-    header->setText(title);
+    auto* header = new QTableWidgetItem(title);
     header->setToolTip(rater.path.isEmpty() ? title : QDir::toNativeSeparators(rater.path));
+    table.setHorizontalHeaderItem(column, header);
 }
 
 // Many types at one percentage in a line of their own; each of them in full in the tooltip and
 // for a screen reader.
-void SetTypesCell(QTableWidgetItem& cell, std::span<const tarvel::ListedType> types) {
+void SetTypesCell(QTableWidget& table, int row, int column,
+                  std::span<const tarvel::ListedType> types) {
     const QString lineBreak = QStringLiteral("\n");
     const QString full = compared::ListedTypes(types, lineBreak);
-    cell.setText(compared::ListedTypesInBrief(types, lineBreak));
-    cell.setToolTip(full);
-    cell.setData(Qt::AccessibleTextRole, full);
+    QTableWidgetItem* cell = NewCell(compared::ListedTypesInBrief(types, lineBreak));
+    cell->setToolTip(full);
+    cell->setData(Qt::AccessibleTextRole, full);
+    table.setItem(row, column, cell);
 }
 
 int LineCount(const QString& text) {
@@ -523,20 +527,26 @@ void TCompareForm::FillTraits(const tarvel::RatingsComparison& comparison,
         const bool split = accord.accord == tarvel::TraitAccord::Split;
         const bool marksChanged = split != shownSplit_[trait];
         shownSplit_[trait] = split;
+        const QString marks = split ? description : QString();
+        std::array<QString, 2 * tarvel::MaxRating + 1> spokenRatings; // each worded once
         for (int column = 0; column < count; ++column) {
-            if (!fresh[column] && !marksChanged)
+            if (!fresh[column]) {
+                if (marksChanged)
+                    traits_->item(trait, FirstRatingColumn + column)
+                        ->setData(Qt::AccessibleDescriptionRole, marks);
                 continue;
-            QTableWidgetItem* cell = CellAt(*traits_, trait, FirstRatingColumn + column);
-            if (fresh[column]) {
-                const int rating = columns_[column].ratings[trait];
-                const QString spokenRating = spoken::Rating(rating, tarvel::MaxRating, left, right);
-                cell->setText(compared::SignedRating(rating));
-                cell->setData(Qt::AccessibleTextRole, spokenRating);
-                cell->setToolTip(spokenRating);
-                cell->setData(TLeanDelegate::LeanRole, rating);
-                cell->setTextAlignment(Qt::AlignCenter);
             }
-            cell->setData(Qt::AccessibleDescriptionRole, split ? description : QString());
+            const int rating = columns_[column].ratings[trait];
+            QString& spokenRating = spokenRatings[rating + tarvel::MaxRating];
+            if (spokenRating.isNull())
+                spokenRating = spoken::Rating(rating, tarvel::MaxRating, left, right);
+            QTableWidgetItem* cell = NewCell(compared::SignedRating(rating));
+            cell->setData(Qt::AccessibleTextRole, spokenRating);
+            cell->setToolTip(spokenRating);
+            cell->setData(TLeanDelegate::LeanRole, rating);
+            cell->setTextAlignment(Qt::AlignCenter);
+            cell->setData(Qt::AccessibleDescriptionRole, marks);
+            traits_->setItem(trait, FirstRatingColumn + column, cell);
         }
         QTableWidgetItem* header = HeaderAt(*traits_, Qt::Vertical, trait);
         header->setText(spoken::PolePair(left, right));
@@ -572,8 +582,8 @@ void TCompareForm::FillTypes(const tarvel::RatingsComparison& comparison, const 
             continue;
         SetRatingHeader(*types_, FirstRatingColumn + column, titles[column], columns_[column]);
         const tarvel::RatingEstimate& estimate = comparison.estimates[column];
-        SetTypesCell(*CellAt(*types_, LeadingRow, FirstRatingColumn + column), estimate.leading);
-        SetTypesCell(*CellAt(*types_, TopThreeRow, FirstRatingColumn + column), estimate.topThree);
+        SetTypesCell(*types_, LeadingRow, FirstRatingColumn + column, estimate.leading);
+        SetTypesCell(*types_, TopThreeRow, FirstRatingColumn + column, estimate.topThree);
     }
 }
 
