@@ -32,10 +32,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTableView>
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -104,20 +106,24 @@ QTableWidgetItem* HeaderAt(QTableWidget& table, Qt::Orientation orientation, int
     return item;
 }
 
+// Headers and cells are filled before they join the table, which then tells its views once
+// rather than for each of their texts.
 void SetRatingHeader(QTableWidget& table, int column, const QString& title, const TRater& rater) {
-    QTableWidgetItem* header = HeaderAt(table, Qt::Horizontal, column);
-    header->setText(title);
+    auto* header = new QTableWidgetItem(title);
     header->setToolTip(rater.path.isEmpty() ? title : QDir::toNativeSeparators(rater.path));
+    table.setHorizontalHeaderItem(column, header);
 }
 
 // Many types at one percentage in a line of their own; each of them in full in the tooltip and
 // for a screen reader.
-void SetTypesCell(QTableWidgetItem& cell, std::span<const tarvel::ListedType> types) {
+void SetTypesCell(QTableWidget& table, int row, int column,
+                  std::span<const tarvel::ListedType> types) {
     const QString lineBreak = QStringLiteral("\n");
     const QString full = compared::ListedTypes(types, lineBreak);
-    cell.setText(compared::ListedTypesInBrief(types, lineBreak));
-    cell.setToolTip(full);
-    cell.setData(Qt::AccessibleTextRole, full);
+    QTableWidgetItem* cell = NewCell(compared::ListedTypesInBrief(types, lineBreak));
+    cell->setToolTip(full);
+    cell->setData(Qt::AccessibleTextRole, full);
+    table.setItem(row, column, cell);
 }
 
 int LineCount(const QString& text) {
@@ -187,12 +193,25 @@ void TCompareForm::CreateControls() {
         commands->addWidget(button, 1, place++);
     commands->addWidget(btnClose_, 1, 3);
     commands->setColumnStretch(4, 1);
+    // The tables share the height between them, as the user moves the line between them; the
+    // answer and the alpha below stay in view.
+    tables_ = new QSplitter(Qt::Vertical, this);
+    tables_->setObjectName("Tables");
+    tables_->setChildrenCollapsible(false);
+    for (const auto& [label, table] : {std::pair<QLabel*, QWidget*>{traitsLabel, traits_},
+                                       std::pair<QLabel*, QWidget*>{typesLabel, types_}}) {
+        auto* pane = new QWidget(tables_);
+        auto* paneLayout = new QVBoxLayout(pane);
+        paneLayout->setContentsMargins(QMargins());
+        paneLayout->setSizeConstraint(QLayout::SetMinAndMaxSize); // no taller than its table
+        label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        paneLayout->addWidget(label);
+        paneLayout->addWidget(table, 1);
+        tables_->addWidget(pane);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(commands);
-    layout->addWidget(traitsLabel);
-    layout->addWidget(traits_, 3);
-    layout->addWidget(typesLabel);
-    layout->addWidget(types_, 1);
+    layout->addWidget(tables_, 1);
     layout->addWidget(commonAnswer_);
     layout->addWidget(alphaLine_);
 
@@ -332,10 +351,23 @@ void TCompareForm::ShowBeside() {
         if (!placed_)
             PlaceBeside(*this, mainWindow_, FrameGuess());
         placed_ = true;
+        show();
+        ShareTablesHeight();
     }
     show();
     raise();
     activateWindow();
+}
+
+// The types table as tall as its rows where they take no more than half the tables' room, and
+// half of it otherwise, so that a short window shows both; the traits table the rest.
+void TCompareForm::ShareTablesHeight() {
+    layout()->activate();
+    const QWidget* typesPane = tables_->widget(1);
+    const int room = tables_->height() - tables_->handleWidth();
+    const int typesHeight =
+        std::clamp(room / 2, typesPane->minimumHeight(), typesPane->maximumHeight());
+    tables_->setSizes({room - typesHeight, typesHeight});
 }
 
 // The main window's frame, or before the window manager has framed it, a title bar's worth.
@@ -472,8 +504,9 @@ void TCompareForm::Rebuild() {
         answer += u'\n' + compared::MostLeading(comparison, RatingsCount());
     commonAnswer_->setText(answer);
     alphaLine_->setText(QString::fromStdString(tarvel::AlphaText(alpha_, TranslatedLanguage())));
-    traits_->setCurrentCell(-1, -1);
     ShowChosen(RatingsCount() > 0 ? FirstRatingColumn + chosen : SummaryColumn);
+    for (TFrozenColumnTable* table : {traits_, types_})
+        table->LayOutNow();
 }
 
 // The cells of a rater's column that still show that rater, under the same title, are left as
@@ -494,20 +527,26 @@ void TCompareForm::FillTraits(const tarvel::RatingsComparison& comparison,
         const bool split = accord.accord == tarvel::TraitAccord::Split;
         const bool marksChanged = split != shownSplit_[trait];
         shownSplit_[trait] = split;
+        const QString marks = split ? description : QString();
+        std::array<QString, 2 * tarvel::MaxRating + 1> spokenRatings; // each worded once
         for (int column = 0; column < count; ++column) {
-            if (!fresh[column] && !marksChanged)
+            if (!fresh[column]) {
+                if (marksChanged)
+                    traits_->item(trait, FirstRatingColumn + column)
+                        ->setData(Qt::AccessibleDescriptionRole, marks);
                 continue;
-            QTableWidgetItem* cell = CellAt(*traits_, trait, FirstRatingColumn + column);
-            if (fresh[column]) {
-                const int rating = columns_[column].ratings[trait];
-                const QString spokenRating = spoken::Rating(rating, tarvel::MaxRating, left, right);
-                cell->setText(compared::SignedRating(rating));
-                cell->setData(Qt::AccessibleTextRole, spokenRating);
-                cell->setToolTip(spokenRating);
-                cell->setData(TLeanDelegate::LeanRole, rating);
-                cell->setTextAlignment(Qt::AlignCenter);
             }
-            cell->setData(Qt::AccessibleDescriptionRole, split ? description : QString());
+            const int rating = columns_[column].ratings[trait];
+            QString& spokenRating = spokenRatings[rating + tarvel::MaxRating];
+            if (spokenRating.isNull())
+                spokenRating = spoken::Rating(rating, tarvel::MaxRating, left, right);
+            QTableWidgetItem* cell = NewCell(compared::SignedRating(rating));
+            cell->setData(Qt::AccessibleTextRole, spokenRating);
+            cell->setToolTip(spokenRating);
+            cell->setData(TLeanDelegate::LeanRole, rating);
+            cell->setTextAlignment(Qt::AlignCenter);
+            cell->setData(Qt::AccessibleDescriptionRole, marks);
+            traits_->setItem(trait, FirstRatingColumn + column, cell);
         }
         QTableWidgetItem* header = HeaderAt(*traits_, Qt::Vertical, trait);
         header->setText(spoken::PolePair(left, right));
@@ -543,8 +582,8 @@ void TCompareForm::FillTypes(const tarvel::RatingsComparison& comparison, const 
             continue;
         SetRatingHeader(*types_, FirstRatingColumn + column, titles[column], columns_[column]);
         const tarvel::RatingEstimate& estimate = comparison.estimates[column];
-        SetTypesCell(*CellAt(*types_, LeadingRow, FirstRatingColumn + column), estimate.leading);
-        SetTypesCell(*CellAt(*types_, TopThreeRow, FirstRatingColumn + column), estimate.topThree);
+        SetTypesCell(*types_, LeadingRow, FirstRatingColumn + column, estimate.leading);
+        SetTypesCell(*types_, TopThreeRow, FirstRatingColumn + column, estimate.topThree);
     }
 }
 
@@ -573,7 +612,9 @@ void TCompareForm::AlignColumns() {
     const int traitRowHeight = TraitLines * lineHeight + TLeanDelegate::BarHeight +
                                3 * TLeanDelegate::BarGap + CellPadding;
     for (TFrozenColumnTable* table : {traits_, types_}) {
-        table->horizontalHeader()->setDefaultSectionSize(ratingWidth);
+        // Setting it resizes every column, the first as well, even to the size it has.
+        if (table->horizontalHeader()->defaultSectionSize() != ratingWidth)
+            table->horizontalHeader()->setDefaultSectionSize(ratingWidth);
         table->setColumnWidth(SummaryColumn, summaryWidth);
         table->verticalHeader()->setFixedWidth(headerWidth);
     }
@@ -595,10 +636,9 @@ void TCompareForm::AlignColumns() {
     types_->setMaximumHeight(typesHeight);
 }
 
-// A header line and the frame, from the font: the header's own size hint measures every
-// column's title anew after each column added, a cost that grows with the raters.
+// The header's line of titles and the table's frame.
 int TCompareForm::HeaderHeight() const {
-    return traits_->fontMetrics().lineSpacing() + CellPadding + 2 * traits_->frameWidth();
+    return traits_->horizontalHeader()->sizeHint().height() + 2 * traits_->frameWidth();
 }
 
 int TCompareForm::ChosenColumn() const {
@@ -606,9 +646,11 @@ int TCompareForm::ChosenColumn() const {
     return rating >= 0 && rating < RatingsCount() ? rating : -1;
 }
 
+// A column removed takes its selection with it, and Qt makes a neighbour current unselected.
 void TCompareForm::ShowChosen(int column) {
     for (TFrozenColumnTable* table : {traits_, types_}) {
-        if (column < table->columnCount() && table->currentColumn() != column)
+        if (column < table->columnCount() && (table->currentColumn() != column ||
+                                              !table->selectionModel()->isColumnSelected(column)))
             table->setCurrentCell(std::max(table->currentRow(), 0), column);
     }
     UpdateButtons();

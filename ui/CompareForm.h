@@ -25,6 +25,7 @@
 class QLabel;
 class QPushButton;
 class QScrollBar;
+class QSplitter;
 class TDocumentCommands;
 class TFrozenColumnTable;
 
@@ -97,6 +98,7 @@ private:
     void ShowChosen(int column);
     void UpdateButtons();
     QSize FittingSize() const;
+    void ShareTablesHeight();
     QSize FrameGuess() const;
     int HeaderHeight() const;
 
@@ -118,6 +120,7 @@ private:
     bool placed_ = false;
     TFrozenColumnTable* traits_ = nullptr;
     TFrozenColumnTable* types_ = nullptr;
+    QSplitter* tables_ = nullptr;
     QLabel* commonAnswer_ = nullptr;
     QLabel* alphaLine_ = nullptr;
     QPushButton* btnAdd_ = nullptr;

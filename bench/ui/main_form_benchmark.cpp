@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: MIT
 // tarvel-ui-bench: how long the main window takes to answer one slider step (up to the refreshed
 // list, counter and rows on screen) and to open, against a bare window of the same size that is
-// opened the same way, and how long the comparison window takes over many files. Runs on the
-// offscreen platform unless another one is asked for.
+// opened the same way, and how long the comparison window takes to open with many files and to
+// take one more. Runs on the offscreen platform unless another one is asked for.
 
 #include "CompareForm.h"
 #include "DocumentCommands.h"
 #include "TrackBar.h"
 #include "Unit1.h"
+#include "drops.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -37,16 +40,20 @@ public:
     }
 };
 
-// Shows the window and lets the event loop run until its first frame is painted.
-bool ShowAndPaint(QWidget& window) {
+// Shows the window through `show` and lets the event loop run until its first frame is painted.
+template <typename Show> bool PaintWhenShown(QWidget& window, Show show) {
     PaintWatcher watcher;
     window.installEventFilter(&watcher);
-    window.show();
+    show();
     const QDeadlineTimer deadline(PaintTimeoutMs);
     while (!watcher.painted && !deadline.hasExpired())
         QCoreApplication::processEvents();
     window.removeEventFilter(&watcher);
     return watcher.painted;
+}
+
+bool ShowAndPaint(QWidget& window) {
+    return PaintWhenShown(window, [&window] { window.show(); });
 }
 
 template <typename MakeWindow> void Startup(benchmark::State& state, MakeWindow makeWindow) {
@@ -153,15 +160,53 @@ struct RatingsFiles {
     }
 };
 
-// A comparison window opened with all the files at once, up to its first frame.
+// Counts the events the application delivers, and its paint events, to tell when a window has
+// nothing left to do.
+class EventCounter : public QObject {
+public:
+    std::int64_t delivered = 0;
+    std::int64_t paints = 0;
+
+    EventCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    ~EventCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        ++delivered;
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// Runs the event loop until a pass delivers no event: the files read, every delayed layout done
+// and every repaint painted. Gives the paint events there were, or -1 when the window is still
+// busy at the deadline.
+std::int64_t SettleDown() {
+    EventCounter counter;
+    const QDeadlineTimer deadline(PaintTimeoutMs);
+    std::int64_t before = -1;
+    while (counter.delivered != before) {
+        if (deadline.hasExpired())
+            return -1;
+        before = counter.delivered;
+        QCoreApplication::processEvents();
+    }
+    return counter.paints;
+}
+
+// A new comparison of the files, as the menu starts one: the window sized to them and shown, up
+// to its first frame and the work that follows it.
+bool StartAndSettle(TCompareForm& compare, const QStringList& paths) {
+    return PaintWhenShown(compare, [&] { compare.StartComparison(paths); }) && SettleDown() >= 0;
+}
+
+// A comparison window opened with all the files at once.
 void CompareFormOpenWithFiles(benchmark::State& state) {
     const RatingsFiles files(ComparedFiles);
     TMainForm form;
     for (auto _ : state) {
         TCompareForm compare(form.DocumentCommands(), form);
-        compare.AddFiles(files.paths);
-        if (!ShowAndPaint(compare)) {
-            state.SkipWithError("the window was never painted");
+        if (!StartAndSettle(compare, files.paths)) {
+            state.SkipWithError("the window was never painted, or never settled");
             return;
         }
         state.PauseTiming();
@@ -171,31 +216,50 @@ void CompareFormOpenWithFiles(benchmark::State& state) {
     }
 }
 
-// One more file dropped on a window that holds the others, up to the repainted tables.
+// One more file dropped on a window that holds the others, up to the window having painted all
+// it changed and having nothing left to do.
 void CompareFormAddOneFile(benchmark::State& state) {
     const RatingsFiles files(ComparedFiles);
     TMainForm form;
     TCompareForm compare(form.DocumentCommands(), form);
-    compare.AddFiles(files.paths.mid(1));
-    if (!ShowAndPaint(compare)) {
-        state.SkipWithError("the window was never painted");
+    if (!StartAndSettle(compare, files.paths.mid(1))) {
+        state.SkipWithError("the window was never painted, or never settled");
         return;
     }
     for (auto _ : state) {
-        compare.AddFiles({files.paths.constFirst()});
-        compare.repaint();
+        // As a file manager drops it: the window takes the files once the drop has ended.
+        const bool dropped = DropFiles(compare, {files.paths.constFirst()});
+        const std::int64_t paints = SettleDown();
         state.PauseTiming();
+        if (!dropped || paints <= 0 || compare.RatingsCount() != ComparedFiles) {
+            state.SkipWithError("the file was not added, or nothing was painted");
+            return;
+        }
         compare.RemoveColumn(compare.RatingsCount() - 1);
-        QCoreApplication::processEvents();
+        SettleDown();
         state.ResumeTiming();
     }
 }
 
 } // namespace
 
+// The offscreen platform on a screen of a desktop's size, where the comparison window opens as
+// wide as it would for a user with many raters, in place of the platform's own 800 x 600.
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Beside the working folder and named relative to it, since the platform's arguments are
+    // split at colons.
+    QTemporaryFile screens(QStringLiteral("screens-XXXXXX.json"));
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        if (!screens.open())
+            return 1;
+        screens.write(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920,
+                      "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        screens.flush();
+        qputenv("QT_QPA_PLATFORM",
+                "offscreen:configfile=" +
+                    QDir::current().relativeFilePath(screens.fileName()).toLocal8Bit());
+    }
     QApplication application(argc, argv);
 
     benchmark::RegisterBenchmark("MainForm/slider_change", MainFormSliderChange, false)

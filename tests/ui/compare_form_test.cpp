@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -658,6 +659,10 @@ private slots:
             QCOMPARE(frozen->geometry().left(),
                      table->verticalHeader()->width() + table->frameWidth());
             QCOMPARE(frozen->columnWidth(0), table->columnWidth(0));
+            // Its title too stands over the scrolled titles.
+            const QPoint title =
+                frozen->mapTo(table, frozen->horizontalHeader()->geometry().center());
+            QVERIFY(frozen->isAncestorOf(table->childAt(title)));
         }
         QCOMPARE(traits->columnWidth(TCompareForm::SummaryColumn),
                  types->columnWidth(TCompareForm::SummaryColumn));
@@ -676,6 +681,23 @@ private slots:
         find(compare, alpha, "Alpha");
         QVERIFY(compare->rect().contains(alpha->geometry()));
         QVERIFY(alpha->isVisible());
+    }
+
+    // On a screen too short for both tables whole, each keeps rows in view and the user moves
+    // the line between them.
+    void aShortWindowShowsBothTablesAndTheirShareCanBeMoved() {
+        form->CompareFiles(manyRaters(60));
+        QVERIFY(QTest::qWaitForWindowExposed(compare));
+        QVERIFY(traits->viewport()->height() >= 3 * traits->rowHeight(0));
+        const int typesRows = types->rowHeight(TCompareForm::LeadingRow) +
+                              types->rowHeight(TCompareForm::TopThreeRow);
+        QCOMPARE(types->viewport()->height(), typesRows);
+        auto* tables = compare->findChild<QSplitter*>("Tables");
+        QVERIFY(tables);
+        const QList<int> shared = tables->sizes();
+        tables->setSizes({shared[0] + shared[1] / 2, shared[1] - shared[1] / 2});
+        QVERIFY(types->viewport()->height() < typesRows);
+        QVERIFY(compare->rect().contains(commonAnswer->geometry()));
     }
 
     void alphaIsShownWithWhatItRestsOn() {

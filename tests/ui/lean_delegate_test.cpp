@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The bar under a rating's cell, read from its pixels: it grows from the middle towards the pole
 // the rating leans to, by the same length for each step in every column, and keeps the contrast a
-// graphic needs against the cell in light and dark palettes, while the number above it stays as Qt
-// draws it.
+// graphic needs against the cell in light and dark palettes, while the number stays readable above
+// it.
 
 #include "LeanDelegate.h"
 #include "Tones.h"

@@ -2,11 +2,39 @@
 #include "FrozenColumnTable.h"
 
 #include <QHeaderView>
+#include <QPaintEvent>
 #include <QScrollBar>
 #include <QTableView>
 
+namespace {
+
+// A header of one line of titles, elided where they run long. Qt's own measures up to two
+// hundred titles for its height each time a column is added or retitled, a cost that grows
+// with the columns; one title gives the height of them all.
+class TTitleLineHeader : public QHeaderView {
+public:
+    explicit TTitleLineHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {
+        setSectionsClickable(true);
+        setHighlightSections(true);
+    }
+
+    QSize sizeHint() const override {
+        return count() > 0 ? sectionSizeFromContents(0) : QHeaderView::sizeHint();
+    }
+};
+
+} // namespace
+
+class TFrozenColumnTable::TFrozenView : public QTableView {
+public:
+    using QTableView::executeDelayedItemsLayout;
+    using QTableView::QTableView;
+};
+
 TFrozenColumnTable::TFrozenColumnTable(QWidget* parent)
-    : QTableWidget(parent), frozen_(new QTableView(this)) {
+    : QTableWidget(parent), frozen_(new TFrozenView(this)) {
+    setHorizontalHeader(new TTitleLineHeader(this));
+    frozen_->setHorizontalHeader(new TTitleLineHeader(frozen_));
     frozen_->setObjectName("FrozenColumn");
     frozen_->setModel(model());
     frozen_->setSelectionModel(selectionModel());
@@ -20,6 +48,7 @@ TFrozenColumnTable::TFrozenColumnTable(QWidget* parent)
     setHorizontalScrollMode(ScrollPerPixel);
     setVerticalScrollMode(ScrollPerPixel);
     viewport()->stackUnder(frozen_);
+    horizontalHeader()->stackUnder(frozen_); // made after it, so that it would cover its title
 
     connect(horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int column, int, int width) {
@@ -32,11 +61,32 @@ TFrozenColumnTable::TFrozenColumnTable(QWidget* parent)
             [this](int row, int, int height) { frozen_->setRowHeight(row, height); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(),
             &QScrollBar::setValue);
+    // Hidden silently: the frozen view would take a column hidden for one resized, and lay out
+    // and repaint all it shows once more after the next paint.
     connect(model(), &QAbstractItemModel::columnsInserted, this,
             [this](const QModelIndex&, int first, int last) {
+                const QSignalBlocker quiet(frozen_->horizontalHeader());
                 for (int column = first; column <= last; ++column)
                     frozen_->setColumnHidden(column, column != 0);
             });
+}
+
+QTableView* TFrozenColumnTable::FrozenView() const {
+    return frozen_;
+}
+
+void TFrozenColumnTable::LayOutNow() {
+    executeDelayedItemsLayout();
+    frozen_->executeDelayedItemsLayout();
+}
+
+// The first column's cells lie under the frozen view, which paints them.
+void TFrozenColumnTable::paintEvent(QPaintEvent* event) {
+    QRegion uncovered = event->region();
+    if (frozen_->isVisible())
+        uncovered -= frozen_->geometry().translated(-viewport()->pos());
+    QPaintEvent uncoveredPaint(uncovered);
+    QTableWidget::paintEvent(&uncoveredPaint);
 }
 
 void TFrozenColumnTable::PlaceFrozenView() {

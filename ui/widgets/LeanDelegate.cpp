@@ -3,6 +3,7 @@
 
 #include "Tones.h"
 
+#include <QApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -52,6 +53,28 @@ void TLeanDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     }
 }
 
+// A rating's few short texts, laid out once and drawn centred on the cell's background as Qt's
+// own delegate would draw them; laying them out on every paint was most of a repaint's cost.
+void TLeanDelegate::PaintRating(QPainter* painter, const QStyleOptionViewItem& cell) const {
+    const QWidget* widget = cell.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, widget);
+    auto text = laidOut_.find(cell.text);
+    if (text == laidOut_.end()) {
+        text = laidOut_.insert(cell.text, QStaticText(cell.text));
+        text->setTextFormat(Qt::PlainText);
+    }
+    const QPalette::ColorGroup group = GroupOf(cell.state);
+    painter->save();
+    painter->setFont(cell.font);
+    painter->setPen(cell.palette.color(
+        group, cell.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    const QRect place =
+        QStyle::alignedRect(cell.direction, Qt::AlignCenter, text->size().toSize(), cell.rect);
+    painter->drawStaticText(place.topLeft(), *text);
+    painter->restore();
+}
+
 void TLeanDelegate::PaintCell(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
     const QVariant lean = index.data(LeanRole);
@@ -60,8 +83,9 @@ void TLeanDelegate::PaintCell(QPainter* painter, const QStyleOptionViewItem& opt
         return;
     }
     QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
     cell.rect.setBottom(cell.rect.bottom() - BarHeight - BarGap);
-    QStyledItemDelegate::paint(painter, cell, index);
+    PaintRating(painter, cell);
 
     const int rating = std::clamp(lean.toInt(), -MaxLean, MaxLean);
     const QRect strip(option.rect.left(), option.rect.bottom() - BarGap - BarHeight + 1,

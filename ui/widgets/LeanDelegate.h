@@ -8,6 +8,8 @@
 // needs against the cell, in light and dark palettes. The current cell of a focused view gets a
 // frame in the text's colour, which shows within a selected column as well.
 
+#include <QHash>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 
 class TLeanDelegate : public QStyledItemDelegate {
@@ -39,4 +41,7 @@ public:
 private:
     void PaintCell(QPainter* painter, const QStyleOptionViewItem& option,
                    const QModelIndex& index) const;
+    void PaintRating(QPainter* painter, const QStyleOptionViewItem& cell) const;
+
+    mutable QHash<QString, QStaticText> laidOut_; // by text
 };
