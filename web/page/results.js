@@ -3,12 +3,7 @@
 // the list with its summary line.
 
 import { TypeCount } from './core.js';
-import { element, showText } from './dom.js';
-
-function showAttribute(node, name, value) {
-  if (node.getAttribute(name) !== value)
-    node.setAttribute(name, value);
-}
+import { element, showAttribute, showHidden, showText } from './dom.js';
 
 export class ResultView {
   constructor({ list, counter, choice, summary, hint, leader }, onChoose) {
@@ -48,15 +43,14 @@ export class ResultView {
     const typeNames = texts.names.types;
     this.rows.forEach((shown, index) => {
       const entry = estimate.entries[index];
-      if (shown.row.hidden !== (entry === undefined))
-        shown.row.hidden = entry === undefined;
+      showHidden(shown.row, entry === undefined);
       if (!entry)
         return;
       showAttribute(shown.row, 'data-type', String(entry.type));
       showText(shown.button, typeNames[entry.type]);
       showAttribute(shown.button, 'aria-pressed', String(entry.type === chosenType));
       if (showText(shown.number, `${entry.percent}%`))
-        shown.bar.style.setProperty('--share', entry.percent / 100);
+        shown.bar.style.transform = `scaleX(${entry.percent / 100})`;
     });
     showText(this.counter, counterText);
     // The leader names the types tied with it by their number: "Дон Кихот, ENTP и ещё 15 — по 6%".
@@ -69,8 +63,8 @@ export class ResultView {
 
   // The chosen type's summary line, or none when no type is chosen.
   showChoice(summary) {
-    this.choice.hidden = summary === undefined;
-    this.hint.hidden = summary !== undefined;
+    showHidden(this.choice, summary === undefined);
+    showHidden(this.hint, summary !== undefined);
     showText(this.summary, summary ?? '');
   }
 }
