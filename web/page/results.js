@@ -26,7 +26,6 @@ export class ResultView {
       const header = element('span', null, row);
       const button = element('button', 'type', header);
       button.type = 'button';
-      button.addEventListener('click', () => onChoose(Number(row.dataset.type)));
       const percent = element('span', 'percent', row);
       row.setAttribute('role', 'row');
       header.setAttribute('role', 'rowheader');
@@ -34,7 +33,10 @@ export class ResultView {
       const bar = element('span', 'bar', percent);
       bar.setAttribute('aria-hidden', 'true');
       const number = element('span', 'number', percent);
-      return { row, button, bar, number };
+      // The type a row shows is kept here rather than in the document, which a step would write.
+      const shown = { type: undefined, row, button, bar, number };
+      button.addEventListener('click', () => onChoose(shown.type));
+      return shown;
     });
   }
 
@@ -46,7 +48,7 @@ export class ResultView {
       showHidden(shown.row, entry === undefined);
       if (!entry)
         return;
-      showAttribute(shown.row, 'data-type', String(entry.type));
+      shown.type = entry.type;
       showText(shown.button, typeNames[entry.type]);
       showAttribute(shown.button, 'aria-pressed', String(entry.type === chosenType));
       if (showText(shown.number, `${entry.percent}%`))
