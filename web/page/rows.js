@@ -102,14 +102,10 @@ class TraitRow {
       : texts.get('ratingInWords', rating > 0 ? this.rightName : this.leftName, Math.abs(rating), MaxRating));
     this.left.classList.toggle('leaning', rating < 0);
     this.right.classList.toggle('leaning', rating > 0);
-    // The highlighted stretch runs from the middle of the track to the thumb. Its change restyles
-    // the slider's track and thumb, so it is made only where the stretch moves.
-    const highlighted = highlight ? rating : 0;
-    if (highlighted !== this.highlighted) {
-      this.highlighted = highlighted;
-      this.slider.style.setProperty('--from', `${(Math.min(0, highlighted) + MaxRating) * 12.5}%`);
-      this.slider.style.setProperty('--to', `${(Math.max(0, highlighted) + MaxRating) * 12.5}%`);
-    }
+    // The highlighted stretch runs from the middle of the track to the thumb.
+    const shown = highlight ? rating : 0;
+    this.slider.style.setProperty('--from', `${(Math.min(0, shown) + MaxRating) * 12.5}%`);
+    this.slider.style.setProperty('--to', `${(Math.max(0, shown) + MaxRating) * 12.5}%`);
     this.left.classList.toggle('type-pole', typePole === 0);
     this.right.classList.toggle('type-pole', typePole === 1);
     this.mark.dataset.agreement = agreement ?? '';
