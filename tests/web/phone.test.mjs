@@ -346,7 +346,7 @@ test('a bad link, however long, says why within 320 px and never makes the page 
   }
 });
 
-test('the page describes itself and has an icon a home screen may cut to its shape', async () => {
+test('the page describes itself, has an icon a home screen may cut to its shape and a small one for its tab', async () => {
   const manifest = JSON.parse(await readFile(join(webDir, 'manifest.webmanifest'), 'utf8'));
   const maskable = manifest.icons.filter((icon) => icon.purpose === 'maskable');
   assert.equal(maskable.length, 1);
@@ -355,5 +355,8 @@ test('the page describes itself and has an icon a home screen may cut to its sha
   assert.equal(`${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`, maskable[0].sizes);
   await withPage('phone', {}, async (page) => {
     assert.equal(await page.getAttribute('meta[name="description"]', 'content'), fill(russian.description));
+    // The browser decodes the tab's icon again at every rewrite of the address.
+    const tabIcon = await readFile(join(webDir, await page.getAttribute('link[rel="icon"]', 'href')));
+    assert.equal(`${tabIcon.readUInt32BE(16)}x${tabIcon.readUInt32BE(20)}`, '32x32');
   });
 });

@@ -20,3 +20,14 @@ export function showText(node, text) {
     node.textContent = text;
   return true;
 }
+
+// Even an attribute set to the value it has makes the browser match its styles again.
+export function showAttribute(node, name, value) {
+  if (node.getAttribute(name) !== value)
+    node.setAttribute(name, value);
+}
+
+export function showHidden(node, hidden) {
+  if (node.hidden !== hidden)
+    node.hidden = hidden;
+}

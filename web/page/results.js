@@ -3,12 +3,7 @@
 // the list with its summary line.
 
 import { TypeCount } from './core.js';
-import { element, showText } from './dom.js';
-
-function showAttribute(node, name, value) {
-  if (node.getAttribute(name) !== value)
-    node.setAttribute(name, value);
-}
+import { element, showAttribute, showHidden, showText } from './dom.js';
 
 export class ResultView {
   constructor({ list, counter, choice, summary, hint, leader }, onChoose) {
@@ -31,7 +26,6 @@ export class ResultView {
       const header = element('span', null, row);
       const button = element('button', 'type', header);
       button.type = 'button';
-      button.addEventListener('click', () => onChoose(Number(row.dataset.type)));
       const percent = element('span', 'percent', row);
       row.setAttribute('role', 'row');
       header.setAttribute('role', 'rowheader');
@@ -39,7 +33,10 @@ export class ResultView {
       const bar = element('span', 'bar', percent);
       bar.setAttribute('aria-hidden', 'true');
       const number = element('span', 'number', percent);
-      return { row, button, bar, number };
+      // The type a row shows is kept here rather than in the document, which a step would write.
+      const shown = { type: undefined, row, button, bar, number };
+      button.addEventListener('click', () => onChoose(shown.type));
+      return shown;
     });
   }
 
@@ -48,15 +45,14 @@ export class ResultView {
     const typeNames = texts.names.types;
     this.rows.forEach((shown, index) => {
       const entry = estimate.entries[index];
-      if (shown.row.hidden !== (entry === undefined))
-        shown.row.hidden = entry === undefined;
+      showHidden(shown.row, entry === undefined);
       if (!entry)
         return;
-      showAttribute(shown.row, 'data-type', String(entry.type));
+      shown.type = entry.type;
       showText(shown.button, typeNames[entry.type]);
       showAttribute(shown.button, 'aria-pressed', String(entry.type === chosenType));
       if (showText(shown.number, `${entry.percent}%`))
-        shown.bar.style.setProperty('--share', entry.percent / 100);
+        shown.bar.style.transform = `scaleX(${entry.percent / 100})`;
     });
     showText(this.counter, counterText);
     // The leader names the types tied with it by their number: "Дон Кихот, ENTP и ещё 15 — по 6%".
@@ -69,8 +65,8 @@ export class ResultView {
 
   // The chosen type's summary line, or none when no type is chosen.
   showChoice(summary) {
-    this.choice.hidden = summary === undefined;
-    this.hint.hidden = summary !== undefined;
+    showHidden(this.choice, summary === undefined);
+    showHidden(this.hint, summary !== undefined);
     showText(this.summary, summary ?? '');
   }
 }
