@@ -181,6 +181,23 @@ for (const size of Object.keys(Sizes)) {
       });
     });
 
+    test('a preset says once how many sliders moved, and a slider\'s own step says nothing more', async () => {
+      await withPage(size, {}, async (page) => {
+        await page.evaluate(() => {
+          const region = document.getElementById('announcement');
+          window.announced = [];
+          new MutationObserver(() => window.announced.push(region.textContent))
+            .observe(region, { childList: true, characterData: true, subtree: true });
+        });
+        await choosePreset(page, 'Драйзер, ISFJ');
+        await page.waitForFunction(() => window.announced.length > 0);
+        await setSliders(page, [0, 3, ...Zero.slice(2)]);
+        // The slider's value is shown by the next frame, after any write to the region.
+        await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
+        assert.deepEqual(await page.evaluate(() => window.announced), [fill(russian.slidersMoved, 15)]);
+      });
+    });
+
     test('a chosen type marks every row and sums them up in one line', async () => {
       const ratings = [-3, -2, 1, 2, 1, 0, 0, -1, ...Zero.slice(8)];
       await withPage(size, { hash: `#r=${ratingText(ratings)}` }, async (page) => {

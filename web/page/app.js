@@ -30,10 +30,12 @@ const steps = new RatingsHistory(byId('rows'), () => {
   undoButton.setAttribute('aria-disabled', String(!steps.canUndo));
   redoButton.setAttribute('aria-disabled', String(!steps.canRedo));
 });
-const rows = new TraitRows(byId('rows'), (trait, rating) => {
+// A slider's own step: the slider speaks its words, so nothing is announced beside them.
+const rows = new TraitRows(byId('rows'), core.signedRatings, (trait, rating) => {
   const moved = ratings.with(trait, rating);
   steps.recordMove(ratings, moved, trait);
-  show(moved);
+  ratings = moved;
+  update(true);
 });
 const results = new ResultView({
   list: byId('list'), counter: byId('counter'), choice: byId('choice'),

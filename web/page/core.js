@@ -60,6 +60,9 @@ class Core {
   constructor(core) {
     this.#core = core;
     this.#ratings = this.#ints(core.tarvel_ratings(), TraitCount);
+    // "−4" ... "0" ... "+4" as the window shows them, indexed by the rating plus MaxRating.
+    this.signedRatings = Array.from({ length: 2 * MaxRating + 1 },
+      (_, index) => this.#string(core.tarvel_signed_rating(index - MaxRating)));
   }
 
   // A view of the module's memory; made anew each time in case the memory has grown.

@@ -55,7 +55,7 @@ export class ResultView {
         shown.bar.style.transform = `scaleX(${entry.percent / 100})`;
     });
     showText(this.counter, counterText);
-    // The leader names the types tied with it by their number: "Дон Кихот, ENTP и ещё 15 — по 6%".
+    // The leader names the types tied with it by their number: "Дон Кихот, ENTP и еще 15 — по 6%".
     const [first] = estimate.entries;
     const tied = estimate.entries.filter((entry) => entry.percent === first.percent).length - 1;
     showText(this.leader, tied === 0

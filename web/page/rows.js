@@ -7,7 +7,6 @@ import { Agreement, MaxRating, TraitCount } from './core.js';
 import { element, showText } from './dom.js';
 import { holdTouches } from './touch.js';
 
-const MinusSign = '\u2212';
 const PoleSeparator = ' — ';
 const MarkSymbols = { [Agreement.Agrees]: '✓', [Agreement.Contradicts]: '✗', [Agreement.Open]: '•' };
 const MarkWords = {
@@ -16,12 +15,9 @@ const MarkWords = {
   [Agreement.Open]: 'markOpen',
 };
 
-function signedRating(rating) {
-  return rating < 0 ? `${MinusSign}${-rating}` : rating > 0 ? `+${rating}` : '0';
-}
-
 class TraitRow {
-  constructor(trait, list, onInput) {
+  constructor(trait, list, signedRatings, onInput) {
+    this.signedRatings = signedRatings;
     const row = element('li', 'trait', list);
     const poles = element('div', 'poles', row);
     // A pole's name opens the descriptions of both poles, on touch as with a mouse or keys.
@@ -96,7 +92,7 @@ class TraitRow {
       return;
     this.look = look;
     this.slider.value = rating;
-    showText(this.value, signedRating(rating));
+    showText(this.value, this.signedRatings[rating + MaxRating]);
     this.slider.setAttribute('aria-valuetext', rating === 0
       ? texts.get('notRated')
       : texts.get('ratingInWords', rating > 0 ? this.rightName : this.leftName, Math.abs(rating), MaxRating));
@@ -115,8 +111,10 @@ class TraitRow {
 }
 
 export class TraitRows {
-  constructor(list, onInput) {
-    this.rows = Array.from({ length: TraitCount }, (_, trait) => new TraitRow(trait, list, onInput));
+  // `signedRatings`: the core's "−4" ... "+4", indexed by the rating plus MaxRating.
+  constructor(list, signedRatings, onInput) {
+    this.rows = Array.from({ length: TraitCount },
+      (_, trait) => new TraitRow(trait, list, signedRatings, onInput));
   }
 
   setTexts(texts) {
