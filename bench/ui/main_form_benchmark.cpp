@@ -9,6 +9,7 @@
 #include "TrackBar.h"
 #include "Unit1.h"
 #include "drops.h"
+#include "wide_screen.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -246,20 +247,10 @@ void CompareFormAddOneFile(benchmark::State& state) {
 // The offscreen platform on a screen of a desktop's size, where the comparison window opens as
 // wide as it would for a user with many raters, in place of the platform's own 800 x 600.
 int main(int argc, char* argv[]) {
-    // Beside the working folder and named relative to it, since the platform's arguments are
-    // split at colons.
     QTemporaryFile screens(QStringLiteral("screens-XXXXXX.json"));
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (platform.isEmpty() || platform == "offscreen") {
-        if (!screens.open())
-            return 1;
-        screens.write(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920,
-                      "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-        screens.flush();
-        qputenv("QT_QPA_PLATFORM",
-                "offscreen:configfile=" +
-                    QDir::current().relativeFilePath(screens.fileName()).toLocal8Bit());
-    }
+    if ((platform.isEmpty() || platform == "offscreen") && !UseWideOffscreenScreen(screens))
+        return 1;
     QApplication application(argc, argv);
 
     benchmark::RegisterBenchmark("MainForm/slider_change", MainFormSliderChange, false)

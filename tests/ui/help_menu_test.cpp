@@ -10,6 +10,7 @@
 #include "rating_text.h"
 #include "tarvel_version.h"
 #include "url_catcher.h"
+#include "wide_screen.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -189,17 +190,9 @@ private slots:
 // On a screen as wide as a desktop's, with room beside the window, which the offscreen platform's
 // 800 x 600 screen does not have.
 int main(int argc, char* argv[]) {
-    // Beside the working folder and named relative to it, since the platform's arguments are
-    // split at colons and a Windows path begins with one.
     QTemporaryFile screens(QStringLiteral("screens-XXXXXX.json"));
-    if (!screens.open())
+    if (!UseWideOffscreenScreen(screens))
         return 1;
-    screens.write(R"({"screens": [{"name": "wide", "x": 0, "y": 0, "width": 1920,
-                  "height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
-    screens.flush();
-    qputenv("QT_QPA_PLATFORM",
-            "offscreen:configfile=" +
-                QDir::current().relativeFilePath(screens.fileName()).toLocal8Bit());
     QApplication application(argc, argv);
     HelpMenuTest test;
     return QTest::qExec(&test, argc, argv);
