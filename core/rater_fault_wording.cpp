@@ -2,6 +2,7 @@
 #include "rater_fault_wording.h"
 
 #include "english_translation.h"
+#include "rating_error_wording.h"
 #include "table_names.h"
 #include "wording.h"
 
@@ -50,7 +51,7 @@ std::string WordRaterTableFault(const RaterTableFault& fault, Language language)
     const std::string_view trait = TraitCodes[fault.trait];
     switch (fault.kind) {
     case RaterTableFaultKind::NotTextFile:
-        return std::string(InLanguage(words::NotTextFile, language));
+        return std::string(tarvel::InLanguage(RatingErrorContext, NotTextFileText, language));
     case RaterTableFaultKind::NoHeader:
         return std::string(InLanguage(words::NoHeader, language));
     case RaterTableFaultKind::NoNameColumn:

@@ -28,17 +28,16 @@ inline constexpr std::string_view NotARating = "%1: столбец %2 «%3» —
 inline constexpr std::string_view CellCount = "%1: ячеек %2, а в заголовке %3";
 inline constexpr std::string_view NoName = "%1: нет имени";
 inline constexpr std::string_view UnclosedQuote = "%1: кавычка не закрыта";
-// The faults of a whole table.
-inline constexpr std::string_view NotTextFile = "это не текстовый файл";
+// The faults of a whole table; one that is no text file is worded as a ratings file is.
 inline constexpr std::string_view NoHeader = "нет строки заголовка";
 inline constexpr std::string_view NoNameColumn = "нет столбца с именами";
 inline constexpr std::string_view ColumnCount =
     "столбцов %1, а не имя и 15 оценок, и ни один не назван по признаку";
 inline constexpr std::string_view MissingTrait = "нет столбца признака %1";
 inline constexpr std::string_view TraitTwice = "два столбца признака %1";
-inline constexpr std::array<std::string_view, 12> All = {
-    Row,         NamedRow, NotARating,   CellCount,   NoName,       UnclosedQuote,
-    NotTextFile, NoHeader, NoNameColumn, ColumnCount, MissingTrait, TraitTwice};
+inline constexpr std::array<std::string_view, 11> All = {
+    Row,      NamedRow,     NotARating,  CellCount,    NoName,    UnclosedQuote,
+    NoHeader, NoNameColumn, ColumnCount, MissingTrait, TraitTwice};
 } // namespace rater_fault_words
 
 // "строка 7 (Вера)", or "строка 7" for a row whose name is empty.

@@ -340,10 +340,6 @@ Qt&apos;s standard options, such as -platform, -style and -reverse, are accepted
         <translation>%1: a quote that is never closed</translation>
     </message>
     <message>
-        <source>это не текстовый файл</source>
-        <translation>not a text file</translation>
-    </message>
-    <message>
         <source>нет строки заголовка</source>
         <translation>no header row</translation>
     </message>
