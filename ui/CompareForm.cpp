@@ -346,15 +346,16 @@ void TCompareForm::RemoveColumn(int rating) {
 
 // Each time it opens it fits what it shows; it keeps the place the user gave it.
 void TCompareForm::ShowBeside() {
-    if (!isVisible()) {
+    const bool opening = !isVisible();
+    if (opening) {
         resize(FittingSize());
         if (!placed_)
             PlaceBeside(*this, mainWindow_, FrameGuess());
         placed_ = true;
-        show();
-        ShareTablesHeight();
     }
     show();
+    if (opening)
+        ShareTablesHeight(); // from the shown window's heights
     raise();
     activateWindow();
 }
